@@ -27,7 +27,7 @@ void holdContract()
     DataEngine& e = DataEngine::Instance();
     EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     EngineInternals::security(e).stk_tmpCode = "SCRB2410";
-    e.futures.securityMinuteTitle = "螺纹钢2410";
+    EngineInternals::futuresProducts(e).securityMinuteTitle = "螺纹钢2410";
     auto record = std::make_shared<SecurityStatic>();
     record->code = "SCRB2410";
     record->market = 9;

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/ProductListItem.h"
@@ -27,6 +28,7 @@
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +119,7 @@ void openContract(ChartScreen& chart)
     DataEngine& e = DataEngine::Instance();
     EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     EngineInternals::security(e).stk_tmpCode = "SCRB2410";
-    e.futures.securityMinuteTitle = "螺纹钢2410";
+    EngineInternals::futuresProducts(e).securityMinuteTitle = "螺纹钢2410";
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
     chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
 }

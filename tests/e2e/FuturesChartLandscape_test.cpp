@@ -51,7 +51,7 @@ protected:
     {
         EngineInternals::futuresProducts(*e).productCode = kCode;
         EngineInternals::security(*e).stk_tmpCode = kCode;
-        e->futures.securityMinuteTitle = "螺纹钢2410";
+        EngineInternals::futuresProducts(*e).securityMinuteTitle = "螺纹钢2410";
         EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
         EngineInternals::security(*e).stk_curType = 8;
         EngineInternals::futuresProducts(*e).curIndex = 0;

@@ -19,6 +19,7 @@
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
     {
         EngineInternals::futuresProducts(*e).productCode = code;
         EngineInternals::security(*e).stk_tmpCode = code;
-        e->futures.securityMinuteTitle = name;
+        EngineInternals::futuresProducts(*e).securityMinuteTitle = name;
         EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
         EngineInternals::security(*e).stk_curType = 8;
         EngineInternals::futuresProducts(*e).curIndex = row;
@@ -161,7 +162,7 @@ TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
     step(MinuteInfoBarEx::kPreviousPageTag);
     EXPECT_EQ(e->futuresProducts().curIndex, 11);
     EXPECT_EQ(e->futuresProducts().productCode, "SCRB2421");
-    EXPECT_EQ(e->futures.securityMinuteTitle, "合约SCRB2421");
+    EXPECT_EQ(e->futuresProducts().securityMinuteTitle, "合约SCRB2421");
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(typesOf(group),
         (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));

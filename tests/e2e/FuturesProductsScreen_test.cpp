@@ -2,6 +2,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -284,7 +285,7 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
     EXPECT_EQ(e->security().stk_curType, 8);
     EXPECT_EQ(e->futuresProducts().productCode, "SCRB2501");
     EXPECT_EQ(e->security().stk_tmpCode, "SCRB2501");
-    EXPECT_EQ(e->futures.securityMinuteTitle, "螺纹钢2501");
+    EXPECT_EQ(e->futuresProducts().securityMinuteTitle, "螺纹钢2501");
     EXPECT_EQ(ScreenNavigator::active().memory().futuersKline_cycleIndex, 5);
     const std::string code = "SCRB2501";
     const std::vector<QuoteRequest> sent = carryToServer();

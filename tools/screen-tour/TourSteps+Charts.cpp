@@ -3,6 +3,8 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Funds/FundState.h"

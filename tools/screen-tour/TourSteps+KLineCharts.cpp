@@ -3,6 +3,8 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/ProductListItem.h"

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/ViewController/PanKouViewController.h"

@@ -3,6 +3,7 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"

@@ -179,6 +179,8 @@ std::span<const AnswerRoute> AnswerRouting::answerRoutes()
     return merged;
 }
 
+// Intake and dispatch. The network thread's callback (on the main run loop): received
+// bytes, (bytes, 0) when the connection ended, or (nullptr, code) for a failure.
 // Every receive is one call on the main run loop; the bytes are parsed at once, so what stays in
 // the buffer between receives is never more than one unfinished answer.
 void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
@@ -197,6 +199,8 @@ void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
     parserData();
 }
 
+// Drops what the receive buffer holds of an answer that its connection cut short, so that
+// the next connection's answers are cut where they begin; its request stays pending.
 void DataEngine::dropUnfinishedAnswer()
 {
     if (!_rcvdBytes.empty())
@@ -204,6 +208,7 @@ void DataEngine::dropUnfinishedAnswer()
     _rcvdBytes.clear();
 }
 
+// Cuts the whole packets off the receive buffer and dispatches them.
 // The whole packets leave the buffer before they are dispatched, so nothing a receiver does can
 // pull the bytes from under the walk. A header that declares an impossible body means the
 // stream is out of step: the connection is reset rather than waited on.
@@ -241,6 +246,8 @@ void DataEngine::parserData()
         alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
 }
 
+// Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each
+// answer and announces it to every receiver.
 // A run that starts with a zero byte is not a run of answers at all and is dropped whole. The
 // walk stops at a packet that runs past the run, and when a receiver has ended the engine.
 void DataEngine::procResponse(const uint8_t* data, int length)
@@ -279,6 +286,7 @@ void DataEngine::procResponse(const uint8_t* data, int length)
     }
 }
 
+// The Level-2 ten-level book built from the order book just read (five levels a side).
 void DataEngine::rebuildTenLevelBook()
 {
     std::shared_ptr<L2EXbuySellInfo>& tenLevels = level2_->state_.l2exbuysellinfo;

@@ -1,3 +1,5 @@
+// Request headers, tag bytes and length-prefixed strings. The operations that touch no engine
+// state are static, so parsers and tools use them without an engine.
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
@@ -37,6 +39,7 @@ void copyCut(std::string_view part, std::span<char> dest)
 
 }  // namespace
 
+// Writes the 7-byte request header at buf: untagged, attributes 0.
 void DataEngine::setHeader(uint8_t* buf, uint16_t dataType, uint16_t length)
 {
     buf[0] = kUntaggedByte;
@@ -45,6 +48,7 @@ void DataEngine::setHeader(uint8_t* buf, uint16_t dataType, uint16_t length)
     storeLE<uint16_t>(buf + kLengthOffset, length);
 }
 
+// Puts the request kind (0 to 3) into the tag byte, keeping its generation; type is not used.
 void DataEngine::builderTag(int kind, int)
 {
     const uint8_t id = wrapTagId(ctag__ & kTagIdMask);
@@ -52,6 +56,7 @@ void DataEngine::builderTag(int kind, int)
     hylog("__ctag:%d", id);
 }
 
+// Advances the generation of the tag byte with kind 0 and returns the new tag byte.
 uint8_t DataEngine::builderSpecTag()
 {
     uint8_t id = wrapTagId((ctag__ & kTagIdMask) + 1);
@@ -62,6 +67,9 @@ uint8_t DataEngine::builderSpecTag()
     return ctag__;
 }
 
+// Writes a wire string into buf and returns the bytes it takes (length + 2); a buf without
+// storage ({}) only measures. -1, with nothing written, when it does not fit buf or its
+// length does not fit 16 bits.
 // The terminating zero the text carries is not written: the field ends with its last byte.
 int DataEngine::writeString(std::string_view text, std::span<uint8_t> buf)
 {
@@ -82,6 +90,9 @@ int DataEngine::writeString(std::string_view text, std::span<uint8_t> buf)
     return static_cast<int>(size);
 }
 
+// Copies the wire string at the start of src (which runs to the end of the answer) into buf,
+// ended with a zero, and returns the bytes it took (length + 2). -1, logged and with buf
+// untouched, when its length is negative, runs past src or does not fit buf.
 int DataEngine::readStringtoBuffer(std::span<const uint8_t> src, std::span<char> buf)
 {
     WireReader reader(src);
@@ -90,6 +101,8 @@ int DataEngine::readStringtoBuffer(std::span<const uint8_t> src, std::span<char>
     return static_cast<int>(reader.offset());
 }
 
+// Splits "address:port" at its last colon; each part is cut to its buffer and ended with a
+// zero. Without a colon the address buffer is left as it is and the whole text is the port.
 void DataEngine::readStringAddress(
     std::string_view text, std::span<char> address, std::span<char> port)
 {

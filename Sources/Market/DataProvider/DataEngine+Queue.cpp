@@ -76,6 +76,8 @@ bool DataEngine::startNetworkThread()
     return true;
 }
 
+// The request queue, its time-outs and the network activity shown. Hands the queued blocks
+// to the network thread, oldest first, starting the thread when needed.
 // Hands the queued blocks over, oldest first, so that none waits behind a later one. A block the
 // network thread cannot take stays first in the queue with all after it: a full ring empties as
 // the thread sends, and the next call goes on; a thread that ended after its start has reported
@@ -137,6 +139,8 @@ void DataEngine::timerouttimer(Timer& timer)
     initialRequest();
 }
 
+// Asks again for the start-up data (the server list in the scheduling phase): after an
+// answer time-out, and a moment after a network failure.
 void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
@@ -159,6 +163,7 @@ void DataEngine::initialRequest()
     });
 }
 
+// Drops what waits in the request queue and the send ring.
 // Asking again replaces what still waits to go out: a copy left in the ring or the queue would
 // follow the new one once the server answers, built with the state of its own time.
 void DataEngine::dropUnsentRequests()
@@ -167,18 +172,22 @@ void DataEngine::dropUnsentRequests()
     requestQueue.clear();
 }
 
+// Sets the application's start-up step (the screens are built: 2).
 void DataEngine::setProgressBarValue(int32_t value)
 {
     if (startupDelegate)
         startupDelegate->setProgFlag(value);
 }
 
+// Whether a request of the type awaits its answer.
 bool DataEngine::isRequestPending(int32_t type) const
 {
     return std::any_of(requestObserver.begin(), requestObserver.end(),
         [type](const Ref<RequestData>& entry) { return entry && entry->reqId == type; });
 }
 
+// Pending requests: at most one per message type, with the time it was last sent. Adding
+// returns false (and renews the time) when its type was already pending.
 bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
 {
     const auto pending = std::find_if(requestObserver.begin(), requestObserver.end(),
@@ -191,6 +200,7 @@ bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
     return true;
 }
 
+// Removes the pending entries of a type; -1 sweeps out those that have waited too long.
 void DataEngine::clearRequestObserver(int32_t type)
 {
     const double now = RunLoop::main().now();
@@ -208,6 +218,7 @@ void DataEngine::clearRequestObserver(int32_t type)
     postResponseNotification();
 }
 
+// Drops every packet not yet sent and forgets every pending request; the flag is not used.
 void DataEngine::clearRequestQueue(bool)
 {
     CancleNetData();
@@ -217,6 +228,7 @@ void DataEngine::clearRequestQueue(bool)
     postResponseNotification();
 }
 
+// The sweep timer's handler.
 void DataEngine::timerListeningFired(Timer& timer)
 {
     HY_TRACE("timerListening");

@@ -46,6 +46,10 @@ bool DataEngine::isStartingUp() const
     return startupDelegate && startupDelegate->bInit();
 }
 
+// Sends one built request (header and body, length bytes): stamps its tag byte, records it
+// as pending and appends it to the open group, or queues it alone and starts sending. A lone
+// index-bar request goes with the server-time packet and, when logged in, the session packet
+// in front.
 void DataEngine::sendRequest(uint8_t* packet, int length)
 {
     if (!packet || length < int(kHeaderSize)) {
@@ -117,6 +121,8 @@ void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>&
     doSendRequest();
 }
 
+// Between these two every sendRequest appends to one group packet, sent as one block; a
+// RequestGroup calls them.
 void DataEngine::beginGroupPack()
 {
     isgrouppack = true;
@@ -152,6 +158,7 @@ void DataEngine::endGroupPack()
     addHeartBeatPack = false;
 }
 
+// Standard requests that ride along with a screen's next batch (attachRequest).
 void DataEngine::addRequestPackage(int32_t packageId)
 {
     if (std::find(attachRequestList.begin(), attachRequestList.end(), packageId) ==

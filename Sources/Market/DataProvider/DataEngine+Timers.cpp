@@ -32,11 +32,13 @@ void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
 
 }  // namespace
 
+// Screens tell the timers apart by identity; the intervals are in seconds.
 const TimerState& DataEngine::timers() const
 {
     return *timers_;
 }
 
+// The seven refresh timers; their ticks reach every receiver through responseUpdate.
 void DataEngine::InitTimer()
 {
     TimerState& t = *timers_;
@@ -58,6 +60,7 @@ void DataEngine::InitTimer()
         kSweepInterval, true, [this](Timer& timer) { timerListeningFired(timer); }, lifetime());
 }
 
+// Stops the seven refresh timers and the sweep of unanswered requests.
 void DataEngine::InvalidTimer()
 {
     for (TimerRef* timer : {&timerListening, &timers_->updatetimer1, &timers_->updatetimer2,
@@ -69,6 +72,7 @@ void DataEngine::InvalidTimer()
     }
 }
 
+// A refresh timer's tick, announced to every receiver.
 // While the engine is still asking the scheduling servers for quote servers nothing is refreshed.
 void DataEngine::updatehandleTimer(Timer& timer)
 {

@@ -38,6 +38,7 @@ std::unique_ptr<DataEngine>& instanceSlot()
 
 }  // namespace
 
+// The engine, created on first use.
 DataEngine& DataEngine::Instance()
 {
     std::unique_ptr<DataEngine>& slot = instanceSlot();
@@ -48,6 +49,8 @@ DataEngine& DataEngine::Instance()
     return *slot;
 }
 
+// Tears the engine down (saving the user's lists and stopping its timers); the next
+// Instance() builds a fresh one. Used when the application terminates, and by tests.
 void DataEngine::destroyInstance()
 {
     // Taken out of the slot first, so that code running during teardown that asks for the
@@ -114,11 +117,13 @@ void DataEngine::init()
         [this](const Notification& notification) { responseCallback(notification); });
 }
 
+// Identity and start-up state.
 const StartupState& DataEngine::startup() const
 {
     return *startup_;
 }
 
+// The quote servers are usable: the scheduling phase is over.
 void DataEngine::leaveSchedulingPhase()
 {
     startup_->bInitStatus = false;

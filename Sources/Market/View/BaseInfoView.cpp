@@ -1,6 +1,7 @@
 #include "Market/View/BaseInfoView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RecordFormat.h"

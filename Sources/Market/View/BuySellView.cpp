@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"

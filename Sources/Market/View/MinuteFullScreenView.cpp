@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/Level2MinutePanes.h"
 #include "Util/ColorConstant.h"

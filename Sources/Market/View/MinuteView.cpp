@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"

@@ -154,7 +154,7 @@ const std::string& PriceVolumeListView::getStockType(
 
 std::optional<std::string> PriceVolumeListView::getTitle() const
 {
-    return DataEngine::Instance().futures.securityMinuteTitle;
+    return DataEngine::Instance().futuresProducts().securityMinuteTitle;
 }
 
 void PriceVolumeListView::responseSecurityMin(const void*)

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
@@ -146,7 +147,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
 void FuturesMinuteViewController::showSecurityTitle()
 {
     const DataEngine& e = DataEngine::Instance();
-    const std::string& name = e.futures.securityMinuteTitle;
+    const std::string& name = e.futuresProducts().securityMinuteTitle;
     const std::string& code = e.futuresProducts().productCode;
     if (name.empty() || code.empty())
         return;

@@ -1,6 +1,7 @@
 #include "Market/ViewController/ListOfOrigin.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
@@ -11,6 +12,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <functional>
 
@@ -177,9 +179,7 @@ void makeCurrent(DataEngine& e, const Row& row)
 
 void makeFuturesCurrent(DataEngine& e, const Row& row)
 {
-    e.chooseFuturesContract(row.code);
-    e.openFuturesContract(row.code);
-    e.futures.securityMinuteTitle = row.name;
+    e.openFuturesContract(row.code, row.name);
     ScreenMemory& memory = ScreenNavigator::active().memory();
     memory.futuersKline_cycleIndex = 5;
     memory.futureskline_indIndex = 0;

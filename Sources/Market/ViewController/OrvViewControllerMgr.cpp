@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -52,6 +53,7 @@
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <cstdio>
 
@@ -446,9 +448,7 @@ void OrvViewControllerMgr::setCurrentSecurity(
     DataEngine& engine = DataEngine::Instance();
     ScreenMemory& memory = ScreenNavigator::active().memory();
     if (isFuturesKind(securityKind(type))) {
-        engine.openFuturesContract(code);
-        engine.chooseFuturesContract(code);
-        engine.futures.securityMinuteTitle = name;
+        engine.openFuturesContract(code, name);
         memory.futuersKline_cycleIndex = 5;
         memory.futureskline_indIndex = 0;
         return;

@@ -6,7 +6,9 @@
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/IndexBarView.h"
@@ -303,9 +305,7 @@ void ProductListViewController::openUnderlyingStock()
     if (!row)
         return;
     DataEngine& e = DataEngine::Instance();
-    e.futures.securityMinuteTitle = row->name;
-    e.chooseFuturesContract(row->code);
-    e.openFuturesContract(row->code);
+    e.openFuturesContract(row->code, row->name);
     ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
     ScreenNavigator::active().memory().futureskline_indIndex = 0;
     ScreenNavigator* navigator = ScreenNavigator::current();
@@ -353,8 +353,7 @@ void ProductListViewController::openProduct(const ITEM_ROW& row)
     e.openProductOfRow(row.rowId, row.code);
     ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Products});
-    e.openFuturesContract(row.code);
-    e.futures.securityMinuteTitle = row.name;
+    e.openFuturesContract(row.code, row.name);
     ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
     ScreenNavigator::active().memory().futureskline_indIndex = 0;
     if (ScreenNavigator* navigator = ScreenNavigator::current())

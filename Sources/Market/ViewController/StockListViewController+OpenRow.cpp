@@ -2,7 +2,9 @@
 
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 

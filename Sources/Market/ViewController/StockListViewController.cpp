@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"

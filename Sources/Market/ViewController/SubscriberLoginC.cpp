@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/LoginSwitches.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"

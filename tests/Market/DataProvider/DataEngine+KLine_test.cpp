@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/DataBlock.h"

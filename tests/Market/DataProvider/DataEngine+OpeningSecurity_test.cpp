@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -51,10 +53,13 @@ TEST_F(OpeningSecurity, OpeningSetsTheSecurityAndKeepsTheOriginUnlessGiven)
     EXPECT_EQ(s.stk_curType, 0);
     EXPECT_EQ(s.stk_curIndex, 7);
 
-    // A futures contract changes only the code last opened; a reset chart forgets it.
-    e.openFuturesContract("SCRB2410");
+    // A futures contract leaves the current security as it is: it becomes the code last opened
+    // and the product list's contract, under its name; a reset chart forgets the code.
+    e.openFuturesContract("SCRB2410", "螺纹钢2410");
     EXPECT_EQ(s.stk_code, "SZ000001");
     EXPECT_EQ(s.stk_tmpCode, "SCRB2410");
+    EXPECT_EQ(e.futuresProducts().productCode, "SCRB2410");
+    EXPECT_EQ(e.futuresProducts().securityMinuteTitle, "螺纹钢2410");
     e.forgetOpenedCode();
     EXPECT_TRUE(s.stk_tmpCode.empty());
 }

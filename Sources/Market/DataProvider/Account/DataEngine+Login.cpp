@@ -1,8 +1,10 @@
 // The mobile login (2936) with the user's rights, the user level (2910), the login id (2948) and
 // the desktop-account login (2906). The login answer decides the session id, the account status
 // and which paid rights the user holds until when; a login that keeps the account stores the
-// user name and the enciphered password in user.plist. The session id and the password never
-// reach the log.
+// user name and the enciphered password in user.plist. The account's requests (this file's,
+// the registration's, the own-stock exchange's) refuse a request whose fields do not fit its
+// body: logged, nothing sent. The session id, phone numbers and passwords never reach the log.
+// Their parsers are the family's (Account/AccountFamily.h).
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/StartupState.h"
@@ -132,6 +134,7 @@ void storeLogin(const DataEngine& e, int32_t result)
 
 }  // namespace
 
+// The account held (Account/AccountState.h).
 const AccountState& DataEngine::account() const
 {
     return account_->state();
@@ -142,6 +145,8 @@ AccountFamily& AccountFamily::of(DataEngine& e)
     return *e.account_;
 }
 
+// Login: user name and password given with the request are kept in reg_username and
+// reg_userpws.
 void DataEngine::requestUserL2Login(
     int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws)
 {

@@ -72,6 +72,9 @@ std::optional<SelStockAnswer> readSelStockAnswer(WireReader& reader, int type)
 
 }  // namespace
 
+// Own stocks kept on the server under the account (2912) or the user id and bound number
+// (2911). Operation 0 downloads, 1 uploads the first 100 own stocks, 2 synchronises; it is
+// also the request kind, which the answer echoes as type.
 void DataEngine::requestSelStockByUserName(
     uint8_t operation, std::string_view username, std::string_view userpwd)
 {
@@ -110,6 +113,9 @@ bool AccountFamily::parseSelStock(const uint8_t* data, int length, int type)
     return true;
 }
 
+// CRM services, sent with the tag byte as it is: the own-stock exchange (1902; cint is kept
+// in SEND1902COUNT), the communication password (1904; type is kept in commpwstype) and the
+// service contact (1903).
 void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
     std::span<const std::string> codes, int32_t cint)
 {

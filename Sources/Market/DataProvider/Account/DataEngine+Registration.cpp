@@ -48,6 +48,7 @@ void storeBinding(DataEngine& e)
 
 }  // namespace
 
+// Registration (2903): the server texts a verification code to the number.
 void DataEngine::requestUserReg(std::string_view mobile)
 {
     RequestPacket(MessageType::kUserReg, kRequestRoom).text(mobile).send(*this, 0);
@@ -58,6 +59,8 @@ bool AccountFamily::parseUserReg(const uint8_t* data, int length)
     return readResult(data, length, MessageType::kUserReg, state_.regresult);
 }
 
+// Verification (2904) of the code texted to the number being bound; a number that cannot be
+// kept in reg_mobilephone is refused.
 void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
 {
     if (mobile.size() >= account().reg_mobilephone.size()) {
@@ -86,6 +89,8 @@ bool AccountFamily::parseValidReg(const uint8_t* data, int length)
     return true;
 }
 
+// Recommendation (2908) of the client to friends: the first len numbers (at most those
+// given). False, with nothing sent, when they do not fit one request.
 bool DataEngine::requestMobilePhone(
     std::span<const std::string> numbers, int len, std::string_view username)
 {

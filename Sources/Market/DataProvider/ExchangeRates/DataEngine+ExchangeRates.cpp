@@ -15,6 +15,7 @@ constexpr std::size_t kSmallestRow = 2 + 1 + 4;
 
 }  // namespace
 
+// The renminbi exchange rates, with their date.
 // The body is a single zero byte; the server wants no parameters.
 void DataEngine::requestRMBRate()
 {

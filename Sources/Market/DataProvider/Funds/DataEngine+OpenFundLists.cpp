@@ -82,6 +82,8 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 }  // namespace
 
+// One page of the open-fund or money-fund list; its parameters are kept for the list's
+// paging (stockfund and moneyfund).
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
     requestPage(
@@ -94,6 +96,7 @@ void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, in
         *this, MessageType::kMoneyFundList, funds_->state_.moneyfund, typeId, direction, pos, num);
 }
 
+// The fund lists were left: their rows are forgotten.
 void DataEngine::forgetOpenFunds()
 {
     funds_->state_.openfundstocklist.clear();

@@ -75,6 +75,7 @@ template <typename Record> void readCodeAndName(WireReader& reader, Record& reco
 
 }  // namespace
 
+// Each asked for by the fund's code (at most 98 bytes).
 void DataEngine::requestOpenFundInfo(std::string_view code)
 {
     sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
@@ -125,6 +126,7 @@ const FundState& DataEngine::funds() const
     return funds_->state();
 }
 
+// The user opened the fund of a row of the open-fund list; the chart's walk steps from there.
 void DataEngine::openFundOfRow(int32_t row, std::string code, std::string name)
 {
     FundState& funds = funds_->state_;
@@ -133,6 +135,8 @@ void DataEngine::openFundOfRow(int32_t row, std::string code, std::string name)
     funds.openfund_name = std::move(name);
 }
 
+// A fund's screen was left: its chart (the fund's record and value trend), its holdings,
+// shares, holder structure and overview, its overview alone, or its news list are forgotten.
 void DataEngine::forgetFundChart()
 {
     funds_->state_.openfund_static.reset();

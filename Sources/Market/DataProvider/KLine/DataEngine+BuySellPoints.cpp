@@ -82,6 +82,9 @@ bool holdsBars(const KLineState& kline)
 
 }  // namespace
 
+// Buy/sell points of the bars up to a date (0: the newest bars); the incremental request
+// asks around a held bar's date for older (type 0) or newer bars. The entries of an answer
+// end on the bar of the date asked for.
 void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
     BarSeriesState& barSeries = klines_->barSeries_;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+// time is the mark already held (infoMineTime), so the server learns which one the client
+// knows.
 // The mark already held goes along, so the server can tell whether a newer one exists.
 void DataEngine::requestInfoMinTime(std::string_view code, int32_t time)
 {
@@ -34,6 +36,8 @@ bool KLineFamily::parseInfoMinTime(const uint8_t* data, int length)
     return true;
 }
 
+// Records for forward (type 0) or backward (1) adjustment; with bChange the type becomes the
+// ex-rights mode stockERType at once, before the answer arrives.
 // The mode is the user's choice as soon as it is asked for, so the chart switches before the
 // records arrive.
 void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
@@ -69,16 +73,20 @@ bool KLineFamily::parseStockEXRight(const uint8_t* data, int length)
     return true;
 }
 
+// The information-mine time mark, and the ex-rights records with the mode they apply in.
 const MarkState& DataEngine::marks() const
 {
     return klines_->marks();
 }
 
+// The chart shows raw prices until the user picks an adjustment again.
 void DataEngine::showUnadjustedPrices()
 {
     klines_->marks_.stockERType = static_cast<int32_t>(ExRightsMode::Unadjusted);
 }
 
+// Writes the ex-rights prices of every held bar from its raw prices under the records and
+// mode held; the indicators read them all, those of bars scrolled out of sight too.
 void DataEngine::writeExRightsPrices()
 {
     const std::shared_ptr<KLineArray>& bars = klines_->kline_.stk_kline;

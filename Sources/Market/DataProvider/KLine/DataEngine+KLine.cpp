@@ -233,6 +233,7 @@ void sendKlineRequest(DataEngine& engine, KLineState& kline, std::string_view co
 
 }  // namespace
 
+// The bars of the current security and the indicators computed over them.
 const KLineState& DataEngine::kline() const
 {
     return klines_->kline();
@@ -243,6 +244,10 @@ KLineFamily& KLineFamily::of(DataEngine& e)
     return *e.klines_;
 }
 
+// A full K-line request drops the held bars and names the security and cycle they will be
+// of. The incremental ones ask for the bars before the oldest held one (mode 0) or for the
+// newest (any other mode), only while bars of the current security are held; the futures
+// charts send the same request.
 void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
     KLineState& state = klines_->kline_;
@@ -278,6 +283,8 @@ void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
     requestMargKline(mode, num);
 }
 
+// Whether bars of this security and cycle are held: only those can take the newest bars,
+// and a chart of anything else asks for the whole set.
 bool DataEngine::holdsKlineOf(std::string_view code, int32_t cycle) const
 {
     const KLineState& held = kline();
@@ -363,6 +370,7 @@ bool KLineFamily::parseMargKline(const uint8_t* data, int length, char tag)
     return true;
 }
 
+// Whether a minute bar at curDate starts a new bar of the cycle after the bar at prevDate.
 // Only the time of day counts: a bar of the next day, whose minutes are fewer, is not new here.
 bool DataEngine::generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate)
 {

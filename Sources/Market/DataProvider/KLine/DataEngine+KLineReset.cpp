@@ -47,6 +47,7 @@ void refresh(
 
 }  // namespace
 
+// Indicator calculators over stk_kline, and the reset before another security is shown.
 // A refresh of the chart changes the newest bar or adds newer ones: then the calculators
 // compute again only from the newest bar they hold. Anything else (older bars merged, prices
 // adjusted, another price set or security) rebuilds all ten.
@@ -108,6 +109,8 @@ void DataEngine::clearKlineData()
     forgetBarOverlays();
 }
 
+// Drops the bars and the calculators only a chart reads; the others are replaced by the
+// next rebuild, and nothing reads them without bars.
 void DataEngine::forgetShownBars()
 {
     KLineState& kline = klines_->kline_;
@@ -120,6 +123,8 @@ void DataEngine::forgetShownBars()
     kline.m_rsi.reset();
 }
 
+// Forgets what the chart laid over its bars: the ex-rights records, the buy/sell advice
+// shown, the ranges of the day series and the date of the last buy/sell-point request.
 void DataEngine::forgetBarOverlays()
 {
     klines_->marks_.stockERList.clear();

@@ -122,6 +122,8 @@ void sendIncremental(
 
 }  // namespace
 
+// Sends a request whose body is the security code and then the given fields (laid out
+// little-endian), in a body of 100 bytes; a code that does not fit is refused (false).
 bool DataEngine::sendLevel2Request(
     uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind)
 {
@@ -142,6 +144,7 @@ bool DataEngine::sendLevel2Request(
     return true;
 }
 
+// The same with the fields of a span of bars: the last date wanted and the number of bars.
 bool DataEngine::sendSpanRequest(
     uint16_t type, std::string_view code, int32_t date, int32_t len, int kind)
 {
@@ -151,6 +154,8 @@ bool DataEngine::sendSpanRequest(
     return sendLevel2Request(type, code, fields, kind);
 }
 
+// Whether an answer of the tag generation belongs to the bars held: asked for the security
+// they are of, and not before the user opened another security.
 bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 {
     const std::string& asked = barSeries().barSeriesCode[std::size_t(series)];
@@ -167,16 +172,21 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
     return true;
 }
 
+// The date ranges of the bars each series has filled, and the code each was last asked for.
 const BarSeriesState& DataEngine::barSeries() const
 {
     return klines_->barSeries();
 }
 
+// The advice of the buy/sell point the chart shows, kept until a bar with other advice is
+// shown or the chart is cleared.
 void DataEngine::rememberBuySellAdvice(std::string advice)
 {
     klines_->barSeries_.strBSInfo = std::move(advice);
 }
 
+// Whether bars are held and the current static record names their security, as the
+// incremental requests about those bars need.
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
     const KLineState& held = kline();
@@ -184,6 +194,8 @@ bool DataEngine::holdsBarsOfCurrentSecurity() const
         security().securitystaticlist->code == held.klineCode;
 }
 
+// Day series: date is the last day wanted (0 the latest), len the number of days. The full
+// requests name the security; the incremental ones ask for that of the bars held.
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
 {
     sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDX, code, date, len);
@@ -298,6 +310,7 @@ bool KLineFamily::readLevel2DayAnswer(
     return readSeries(series, data, length, !kline_.stk_kline->empty());
 }
 
+// Sets the ranges of the day series and the buy/sell points to nothing filled.
 void DataEngine::resetBarSeriesRanges()
 {
     BarSeriesState& barSeries = klines_->barSeries_;

@@ -44,6 +44,8 @@ void readQueue(WireReader& reader, Queue& queue)
 
 }  // namespace
 
+// The ten-level book (its outer levels go into the book the order-book answer built), the
+// order queues and the money-flow summary.
 void DataEngine::requestLevel2BuySellInfo(std::string_view code)
 {
     sendCodeRequest(MessageType::kLevel2BuySellInfo, code, kCodeRoom);
@@ -61,6 +63,7 @@ void DataEngine::requestCapitalInfo(std::string_view code)
     sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
 }
 
+// The Level-2 records of the current stock.
 const Level2State& DataEngine::level2() const
 {
     return level2_->state();

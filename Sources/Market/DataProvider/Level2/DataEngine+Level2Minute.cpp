@@ -77,6 +77,8 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 }  // namespace
 
+// Minute series of the day. The incremental requests ask from the last point held; the
+// incremental answer's first point rewrites that point and the others are appended.
 void DataEngine::requestLevel2MinDDX(std::string_view code)
 {
     level2_->state_.minddx_count = 0;
@@ -210,6 +212,10 @@ bool Level2Family::parseMargLevel2BuySellVol(const uint8_t* data, int length)
     return true;
 }
 
+// What the Level-2 panels showed, forgotten when they are cleared for another stock: the
+// minute series, the outer levels of the ten-level book, the money-flow summary and the
+// two trade-size distributions. The order queues only stop showing (their count of queues
+// goes to 0) until the next answer.
 void DataEngine::forgetLevel2MinuteSeries()
 {
     Level2State& series = level2_->state_;

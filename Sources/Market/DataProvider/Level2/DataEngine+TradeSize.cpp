@@ -16,6 +16,7 @@ constexpr std::size_t kTradeSize = 7;
 
 }  // namespace
 
+// Trade-size distribution with the large trades, and the shares alone.
 void DataEngine::requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len)
 {
     uint8_t window[4] = {};

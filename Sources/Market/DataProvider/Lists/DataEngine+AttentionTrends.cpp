@@ -73,6 +73,8 @@ void takePoints(Points& held, Points points, bool isMarge)
 
 }  // namespace
 
+// The attention trends of a stock and of its sector over Num dates; the incremental form
+// (isMarge) asks for the newest date alone, with request kind 1.
 void DataEngine::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
     sendTrendRequest(*this, MessageType::kAttentionTrendStock, code, Num, isMarge);
@@ -88,6 +90,8 @@ const AttentionState& DataEngine::attention() const
     return attention_->state();
 }
 
+// The attention charts were left: the trends of the stock, of its sector (with the sector's
+// name), or both lists, are forgotten.
 void DataEngine::forgetStockAttention()
 {
     attention_->state_.stockAttentionTrendList.clear();

@@ -81,6 +81,9 @@ std::shared_ptr<ProductListItem> readProductRow(WireReader& reader)
 
 }  // namespace
 
+// The category tree (2937) and one page of a product class (2938), each answer replacing
+// what is held. A category answer is taken whole or not at all: a row cut short or a name
+// that is not UTF-8 drops it, so the five arrays of dicProductCategory stay parallel.
 // The header alone. It sets no request kind, so it carries the kind the previous request left.
 void DataEngine::requestProductCategory()
 {
@@ -110,6 +113,8 @@ bool FuturesProductFamily::parseProductCategory(const uint8_t* data, int length)
     return true;
 }
 
+// Keeps the class, sort and page in pdt; the wire carries the class id's low 16 bits and the
+// sort id's low 8.
 // The direction byte comes before the sort id, unlike the quote-list request.
 void DataEngine::requestProductList(
     uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num)
@@ -137,11 +142,14 @@ const FuturesProductState& DataEngine::futuresProducts() const
     return futuresProducts_->state();
 }
 
+// The futures markets the category tree names, as the home screen lists them.
 void DataEngine::setFuturesMarkets(std::vector<std::string> markets)
 {
     futuresProducts_->state_.pdtMarketArray = std::move(markets);
 }
 
+// The user chose a futures market, then one of its categories (whose third level, when it
+// has one, the category picker offers), and named the category shown.
 void DataEngine::chooseFuturesMarket(std::string market)
 {
     futuresProducts_->state_.prodcutListTile = std::move(market);
@@ -163,22 +171,21 @@ void DataEngine::nameProductCategory(std::string name)
     futuresProducts_->state_.curCategoryName = std::move(name);
 }
 
+// The contract shown was opened from a row of the product list, which the chart's walk steps
+// from (openFuturesContract makes it current).
 void DataEngine::openProductOfRow(int32_t row, std::string code)
 {
     futuresProducts_->state_.curIndex = row;
     futuresProducts_->state_.productCode = std::move(code);
 }
 
-void DataEngine::chooseFuturesContract(std::string code)
-{
-    futuresProducts_->state_.productCode = std::move(code);
-}
-
+// The futures chart walked to another row of the product list.
 void DataEngine::stepToProductRow(int32_t row)
 {
     futuresProducts_->state_.curIndex = row;
 }
 
+// The product list was left: its rows are forgotten.
 void DataEngine::forgetProducts()
 {
     futuresProducts_->state_.productlist.clear();

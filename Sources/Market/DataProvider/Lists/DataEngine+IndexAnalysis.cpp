@@ -23,6 +23,7 @@ constexpr std::size_t kLargeOrderRowSize = 2 + 2 + 1 + 2 + 4;
 
 }  // namespace
 
+// Index contribution and index large orders of the market of an index code.
 // The body is the market's two letters, the sort flag and the window. The whole code is kept,
 // with the window, for the list to read back when the rows arrive; a code too long to keep is
 // not asked for.
@@ -80,6 +81,7 @@ const IndexAnalysisState& DataEngine::indexAnalysis() const
     return indexAnalysis_->state();
 }
 
+// The large-order list was left: its trades are forgotten.
 void DataEngine::forgetIndexLargeOrders()
 {
     indexAnalysis_->state_.indexbiglist.clear();

@@ -57,6 +57,7 @@ const QueryState& DataEngine::queries() const
     return queries_->state();
 }
 
+// The user left the search: the securities found are forgotten.
 void DataEngine::forgetSecurityQuery()
 {
     queries_->state_.securityQueryData.clear();

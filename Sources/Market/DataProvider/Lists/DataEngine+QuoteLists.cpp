@@ -73,6 +73,11 @@ std::vector<std::shared_ptr<StockList>>& ownListRows(QuoteListState& lists, uint
 
 }  // namespace
 
+// One page of a market list, ranking or sector's members (list ids 0 to 200 but 106 and
+// 107, and a sector's id above 200) in one packet; the own-stock (107) and recently viewed
+// (106) lists carry the held codes themselves, 50 to a packet from Pos, and more than one
+// packet go out as one group (inside the caller's group when one is open). A code that does
+// not fit its packet is left out.
 void DataEngine::requestStockList(
     uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos, uint16_t num)
 {
@@ -127,6 +132,8 @@ void DataEngine::requestStockList(
     }
 }
 
+// Rows of the own-stock (107) or recently viewed (any other list) codes from pos, at most
+// num of them, without touching the list parameters.
 void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
 {
     const std::vector<std::string>& codes = heldCodes(*this, list);
@@ -137,6 +144,8 @@ void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t fiel
     sendListPacket(*this, packet, length, 2);
 }
 
+// The market lists, a sector's members and the own-stock and recently viewed rows, read by
+// the list answers (QuoteListFamily, DataEngine+QuoteListAnswers.cpp).
 const QuoteListState& DataEngine::quoteLists() const
 {
     return quoteLists_->state();
@@ -147,11 +156,14 @@ QuoteListFamily& QuoteListFamily::of(DataEngine& e)
     return *e.quoteLists_;
 }
 
+// The user left a list screen: its rows are forgotten. The own-list rows are those of the
+// own stocks (list 107) or of the recently viewed codes (any other list).
 void DataEngine::forgetMarketList()
 {
     quoteLists_->state_.stocklistlist.clear();
 }
 
+// The market list counts its rows afresh: no total is known until its next answer.
 void DataEngine::countMarketListAfresh()
 {
     quoteLists_->state_.list.total = 0;
@@ -162,11 +174,14 @@ void DataEngine::forgetOwnListRows(uint16_t list)
     ownListRows(quoteLists_->state_, list).clear();
 }
 
+// The own-list rows put in the order the screen sorts them by.
 void DataEngine::orderOwnListRows(uint16_t list, RefList<StockList> rows)
 {
     ownListRows(quoteLists_->state_, list) = std::move(rows);
 }
 
+// The user opened the sector of a row of the market list: its member list starts empty and
+// leads with that row. The sector's name titles the member list.
 void DataEngine::openSectorOfRow(int32_t row)
 {
     quoteLists_->state_.parentPlantItemIndex = row;
@@ -183,6 +198,7 @@ void DataEngine::forgetSectorMembers()
     quoteLists_->state_.planklist.clear();
 }
 
+// Where the next own-stock name list goes: to the home page's own stocks or to the editor.
 void DataEngine::ownStockNamesForHomePage()
 {
     quoteLists_->state_.isMainPageSelfSel = true;

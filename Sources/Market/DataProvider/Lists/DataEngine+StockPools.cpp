@@ -157,6 +157,8 @@ void storeSetting(
 
 }  // namespace
 
+// Texts are cut after a whole character to 99 bytes (255 in the newer-stock notice).
+// The pools and sub-pools into dicStockPoolList, as parallel lists of texts.
 void DataEngine::requestSPoolConfig()
 {
     RequestPacket packet(MessageType::kSPoolConfig, kRequestRoom);
@@ -185,6 +187,8 @@ bool StockPoolFamily::parseSPoolConfig(const uint8_t* data, int length)
     return true;
 }
 
+// One page of a pool (spl) and one page of the pools each security belongs to (splp), with
+// minute or K-line points when minuteorkline is 1. Pool id, position and count go as 16 bits.
 void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
 {
     ListPaging& paging = stockPools_->state_.spl;
@@ -265,6 +269,8 @@ bool StockPoolFamily::parseSPoolList(const uint8_t* data, int length)
     return true;
 }
 
+// The newest entry since the status id given; its own status id is kept (spNewerStatusId,
+// and spNewerId in user.plist) for the next request.
 void DataEngine::requestSPoolNewer(int32_t statusId)
 {
     sendValue(*this, MessageType::kSPoolNewer, statusId);
@@ -287,6 +293,8 @@ bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
     return true;
 }
 
+// Asks the server to apply an SMS alert mask. Its answer shows the user the result (see
+// StockPoolFamily::parseSPoolMessageNote).
 void DataEngine::requestSPoolMessageNote(int32_t choice)
 {
     sendValue(*this, MessageType::kSPoolMessageNote, choice);
@@ -315,6 +323,7 @@ bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
     return true;
 }
 
+// Asks for the newest pool entry while the pool alert (nSuperSPool1) is switched on.
 void DataEngine::refreshStockPoolAlert()
 {
     if (settings().nSuperSPool1 == 1)
@@ -326,6 +335,7 @@ const StockPoolState& DataEngine::stockPools() const
     return stockPools_->state();
 }
 
+// The SMS alert mask the settings screen starts editing from.
 void DataEngine::editSmsAlertMask(int32_t mask)
 {
     stockPools_->state_.tmpMsg = mask;

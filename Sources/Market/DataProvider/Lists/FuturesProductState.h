@@ -16,6 +16,7 @@ struct FuturesProductState {
     PlistValue::Dict dicThirdCategory;
     std::vector<std::string> pdtMarketArray;
     std::string prodcutListTile, curCategoryName, productCode;
+    std::string securityMinuteTitle;  // the name of the contract shown (productCode)
     int32_t nKindid = 0, nDisplayType = 0, parentClassId = 0;
     std::vector<std::shared_ptr<ProductListItem>> productlist;
     // The row of productlist the current contract was opened from; the futures chart

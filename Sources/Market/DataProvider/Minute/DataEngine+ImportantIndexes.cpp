@@ -53,6 +53,9 @@ ImportantIndexFamily& ImportantIndexFamily::of(DataEngine& e)
     return *e.importantIndexes_;
 }
 
+// The important indexes from a position (importantIndexList, iptIndexlistCount), and the
+// up/down count series of an index (adjsItemList): wPos 0 asks for the whole series, any
+// other value (the number of minute points held) for the values from there on.
 void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
 {
     constexpr std::size_t kBodyLength = 4;

@@ -63,6 +63,8 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
 
 }  // namespace
 
+// Asks for the whole minute trend (dropping the held one) or for what changed since the
+// points held, sent only while a static record and a trend are held.
 void DataEngine::requestMinute(std::string_view code)
 {
     security_->forgetMinuteTrend();
@@ -78,6 +80,10 @@ void DataEngine::requestMargMinute()
         *this, held.securitystaticlist->code, int32_t(held.stk_minute->mins.size()), 1);
 }
 
+// Fills the gaps of the held trend in place as its chart draws it (a price or average of 0
+// takes the one before it, the first the previous close; a cumulative volume of 0 the one
+// before it) and writes each point's own minute volume `xs`. Running it again changes
+// nothing; nothing without a trend.
 void DataEngine::completeMinuteTrend()
 {
     security_->completeMinuteTrend();

@@ -170,6 +170,7 @@ int32_t clampedToInt32(int64_t value)
 
 }  // namespace
 
+// The ticks and minute values of the current security.
 const TickState& DataEngine::ticks() const
 {
     return ticks_->state();
@@ -199,6 +200,8 @@ uint16_t& TickFamily::minutePointCountToFill()
     return state_.futureMinLineDspNum;
 }
 
+// Ticks: kind 0 asks for a page that replaces pricevolumeList; kind 1 feeds the window of
+// at most 20 ticks, latest first, in mintradelistex (position -1 empties it at once).
 void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
     sendTickRequest(*this, code, pos, num, 0);
@@ -231,6 +234,8 @@ bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type
     return true;
 }
 
+// Minute values from a position (0: the whole day, request kind 0; else kind 1). They may
+// come compressed; the dispatch expands them before they are read.
 void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
     if (sendCodeWithFields(
@@ -238,6 +243,7 @@ void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
         ticks_->noteMinuteValueRequest(code);
 }
 
+// The same for the held minute values (a leading price or average of 0 stays 0).
 void DataEngine::completeMinuteValues()
 {
     ticks_->completeMinuteValues();

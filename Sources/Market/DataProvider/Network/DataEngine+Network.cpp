@@ -13,6 +13,8 @@ constexpr int32_t kNetworkUnreachable = 4;
 
 }  // namespace
 
+// The server in use and the server lists, the failures counted against them, whether
+// requests are in flight, and the texts of the server-list answer.
 const NetworkState& DataEngine::network() const
 {
     return network_->state();
@@ -23,16 +25,20 @@ NetworkFamily& NetworkFamily::of(DataEngine& e)
     return *e.network_;
 }
 
+// The network family's state as the engine's connection handling writes it.
 NetworkState& DataEngine::networkState()
 {
     return network_->state_;
 }
 
+// The network cannot be reached: the network tip names that.
 void DataEngine::noteNetworkUnreachable()
 {
     networkState().nNetWorkStatus = kNetworkUnreachable;
 }
 
+// The application became active: connection failures and unanswered start-up rounds are
+// counted afresh, and the network tip comes after the first failure again.
 void DataEngine::countFailuresAfresh()
 {
     forgetRequestFailures();
@@ -40,21 +46,26 @@ void DataEngine::countFailuresAfresh()
     startup_->startupResends = 0;
 }
 
+// The connection failures counted so far are forgotten.
 void DataEngine::forgetRequestFailures()
 {
     networkState().requestFailureCount = 0;
 }
 
+// The next request opens a new connection.
 void DataEngine::reconnectOnNextRequest()
 {
     networkState().isCreatNewSockCtx = true;
 }
 
+// The login screen the server-list answer asked to be offered first was offered.
 void DataEngine::loginFirstOffered()
 {
     networkState().isShowLoginFirst = false;
 }
 
+// The stored quote server at the index is replaced by the edited one, placed at the end of
+// the stored list, which is saved; the connection in use is not touched.
 void DataEngine::replaceQuoteServer(std::size_t index, Ref<ServerInfo> edited)
 {
     RefList<ServerInfo>& servers = networkState().serverAddrlist;

@@ -70,6 +70,7 @@ void DataEngine::networkFailure(int code)
     scheduleStartupRetry();
 }
 
+// The start-up data asked for again a moment after a failure, unless that is already due.
 // A thread reports each failure of its round (five refused tunnels, then its end), and each
 // would otherwise bring its own copy of the start-up data once the server is up: one retry
 // waits at a time, and an answer or an earlier asking again drops it.
@@ -126,6 +127,7 @@ void DataEngine::showNetworkAlert(const std::string& message)
     raiseAlert({EngineAlert::Kind::NetworkTip, "提示", message, "关闭", tipClosedAnswer()});
 }
 
+// The answer of an alert whose closing counts as closing a tip.
 // An alert may still be on screen when the engine has gone; its answer then does nothing.
 std::function<void()> DataEngine::tipClosedAnswer()
 {
@@ -144,6 +146,8 @@ void DataEngine::raiseAlert(EngineAlert alert)
     alertPresenter->present(std::move(alert));
 }
 
+// Network tips. The user closed a tip (the network tip or the SMS alert verdict): tips become
+// rarer.
 void DataEngine::networkTipClosed()
 {
     networkState().requestFailureCount = 0;

@@ -35,6 +35,8 @@ void DataEngine::InitSockMangeServerList()
     }
 }
 
+// Network server list from the stored quote servers, skipping any that cannot be used; false
+// when none could, and the scheduling servers took over (fallBackToSchedulingServers).
 // A stored server that cannot be used is skipped and the others still serve; with none usable
 // the scheduling servers are asked for a new list, rather than the client staying without one.
 bool DataEngine::InitSockServerList()
@@ -58,12 +60,15 @@ bool DataEngine::InitSockServerList()
     return false;
 }
 
+// Counts a connection failure of the server in use; when none is left, the list is rebuilt
+// from the scheduling servers and the engine returns to the scheduling phase.
 void DataEngine::countServerFailure()
 {
     if (changeConnTimes(fixedTextView(networkState().serverAddr), networkState().serverPort) <= 0)
         fallBackToSchedulingServers();
 }
 
+// The scheduling servers replace the network server list and the scheduling phase begins.
 void DataEngine::fallBackToSchedulingServers()
 {
     ClearServerInfo();
@@ -72,6 +77,8 @@ void DataEngine::fallBackToSchedulingServers()
     networkState().isCreatNewSockCtx = true;
 }
 
+// A random index into the four scheduling servers (0 to 3), and into the stored quote
+// servers (-1 when none is stored).
 int DataEngine::getServerInfoIndex()
 {
     return int(randomSource()() >> 2 & 3);

@@ -8,6 +8,8 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 
+// Request builders the named requests share. Sends a request of kind 0 whose body is the
+// security code alone, in a body of `room` bytes; a code that does not fit is refused.
 void DataEngine::sendCodeRequest(uint16_t type, std::string_view code, std::size_t room)
 {
     std::vector<uint8_t> packet(WireFormat::kHeaderSize + room);

@@ -2,11 +2,15 @@
 // records they drop so that the next chart does not start from the last one's.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/Minute/ImportantIndexFamily.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
 
+// Makes it the current security (code, name and type) and the code last opened.
 void DataEngine::openSecurity(const SecurityOpening& opening)
 {
     security_->open(opening.code, opening.name, opening.type);
@@ -14,21 +18,30 @@ void DataEngine::openSecurity(const SecurityOpening& opening)
         setSecurityOrigin(*opening.origin);
 }
 
-void DataEngine::openFuturesContract(std::string_view code)
+// A futures contract is to be shown: it becomes the code last opened and the product list's
+// current contract, under its name. The row it was opened from is the caller's to set
+// (openProductOfRow).
+void DataEngine::openFuturesContract(std::string_view code, std::string_view name)
 {
     security_->openFuturesContract(code);
+    FuturesProductState& products = futuresProducts_->state_;
+    products.productCode = code;
+    products.securityMinuteTitle = name;
 }
 
+// The current security came from this list.
 void DataEngine::setSecurityOrigin(SecurityOrigin origin)
 {
     security_->setOrigin(int32_t(origin.list), origin.row);
 }
 
+// The walk through the list of origin reached this row of it.
 void DataEngine::moveToOriginRow(int32_t row)
 {
     security_->moveToOriginRow(row);
 }
 
+// No code is waiting to be shown any more (the chart screen was reset).
 void DataEngine::forgetOpenedCode()
 {
     security_->forgetOpenedCode();

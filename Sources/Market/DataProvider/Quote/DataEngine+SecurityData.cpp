@@ -19,6 +19,8 @@ constexpr uint8_t kFuturesFields = 1;
 
 }  // namespace
 
+// The current security: what the screens opened, its static and dynamic records, its quote
+// and its minute trend.
 const SecurityState& DataEngine::security() const
 {
     return security_->state();
@@ -35,6 +37,7 @@ uint16_t& SecurityFamily::minutePointCountToFill()
     return state_.minLineDspNum;
 }
 
+// The static request also starts a new tag generation (see builderSpecTag).
 void DataEngine::requestSecuritySData(std::string_view code)
 {
     sendCodeRequest(MessageType::kSecurityStatic, code, 100);
@@ -94,6 +97,8 @@ bool SecurityFamily::parseSecurityDData(const uint8_t* data, int length)
     return true;
 }
 
+// The current security as securitystaticlist describes it, with the values a record is
+// formatted with while none is held.
 int DataEngine::getSecurityType() const
 {
     return security_->state().securitystaticlist ? security_->state().securitystaticlist->type : 1;

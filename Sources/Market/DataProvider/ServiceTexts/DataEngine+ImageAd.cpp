@@ -64,6 +64,7 @@ bool ServiceTextFamily::parseImageAd(const uint8_t* data, int length, int longHe
     return true;
 }
 
+// Hands the advertisement's picture to the view that shows it; the engine keeps no copy.
 // Moved out, so the bytes go with the view's picture rather than staying held twice.
 std::vector<uint8_t> DataEngine::takeAdvertisement()
 {

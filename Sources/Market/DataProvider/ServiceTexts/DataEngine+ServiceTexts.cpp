@@ -1,7 +1,8 @@
 // The texts the quote server publishes for the user: market commentary (2600 one item, 2602 a
 // page), the pop-up message (2900), scrolling texts (2913), the home-page text (2914), the
 // scrolling-message document (2945), the pop-up bulletin (2946), prompt texts (2947) and the
-// interface text with its checksum (2954).
+// interface text with its checksum (2954). Their parsers are the family's
+// (ServiceTexts/ServiceTextFamily.h).
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
@@ -80,6 +81,7 @@ std::size_t wholeCharactersWithin(const char* text, std::size_t size, std::size_
 
 }  // namespace
 
+// The texts held (ServiceTexts/ServiceTextState.h).
 const ServiceTextState& DataEngine::serviceTexts() const
 {
     return serviceTexts_->state();
@@ -90,6 +92,8 @@ ServiceTextFamily& ServiceTextFamily::of(DataEngine& e)
     return *e.serviceTexts_;
 }
 
+// The commentary list held is kept while the market's state (trading or not) is the one it
+// was asked in; otherwise it is emptied, to be asked for from its start. True when emptied.
 bool DataEngine::renewCommentaryList(bool trading)
 {
     ServiceTextState& texts = serviceTexts_->state_;
@@ -101,16 +105,20 @@ bool DataEngine::renewCommentaryList(bool trading)
     return true;
 }
 
+// The newest commentary item was shown: it does not pop up again.
 void DataEngine::noteCommentaryShown()
 {
     serviceTexts_->state_.curRealInfoId = serviceTexts_->state_.stk_sid;
 }
 
+// The risk notice of the interface text, kept for the screens that show it again.
 void DataEngine::keepRiskNotice(std::string notice)
 {
     serviceTexts_->state_.alertTipContents = std::move(notice);
 }
 
+// The commentary item of a code: type 0 or 1, sent as that request kind; any other type is
+// not sent.
 void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
 {
     if (!isCommentaryKind(type))
@@ -136,6 +144,8 @@ bool ServiceTextFamily::parseStockRelInfo(const uint8_t* data, int length)
     return true;
 }
 
+// A page of commentary items from wPos. Type 0 or 1 is sent as that request kind, any
+// other with the kind the previous request left.
 void DataEngine::requestStockRelInfoList(
     std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
 {

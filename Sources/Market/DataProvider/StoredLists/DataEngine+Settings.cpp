@@ -110,6 +110,7 @@ struct IdleLockFromSettings {
 
 }  // namespace
 
+// Start-up: the user's settings and stored lists, and the network server list.
 void DataEngine::InitUserInfo()
 {
     if (UserSettingsFile::read())
@@ -143,6 +144,7 @@ void DataEngine::loadUserData()
     InitFieldSettings(true);
 }
 
+// The settings held (StoredLists/SettingsState.h).
 const SettingsState& DataEngine::settings() const
 {
     return settings_->state();
@@ -153,6 +155,7 @@ SettingsFamily& SettingsFamily::of(DataEngine& e)
     return *e.settings_;
 }
 
+// The device id kept in user.plist, made and stored when there is none yet.
 std::string DataEngine::setDeviceID()
 {
     PlistValue settings = UserSettingsFile::readOrDefaults(startup_->strCurVerNo);

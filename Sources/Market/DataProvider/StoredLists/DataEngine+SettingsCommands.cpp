@@ -1,6 +1,9 @@
 // The choices the settings screens make: each goes into the settings held and into user.plist
-// (or, for the list columns, the column settings file) as the screen saves it.
+// (or, for the list columns, the column settings file) as the screen saves it. Each choice is
+// applied and stored in user.plist at once; when that file cannot be read nothing changes
+// (false), and a failed write is logged.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/LoginSwitches.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ListColumnSettings.h"
@@ -35,6 +38,7 @@ template <typename... Value> bool storeSettings(StoredSetting<Value>... changes)
 
 }  // namespace
 
+// The pop-up switch of each stock pool (0 or 1).
 bool DataEngine::switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers)
 {
     SettingsState& stored = settings_->state_;
@@ -43,18 +47,22 @@ bool DataEngine::switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t new
         StoredSetting<int32_t>{stored.nSuperSPoolNewer, "SuperSPoolNewer", newcomers});
 }
 
+// The SMS alert mask to ask the server for (bit i for pool i).
 bool DataEngine::chooseMessageNote(int32_t mask)
 {
     return storeSettings(
         StoredSetting<int32_t>{settings_->state_.nMsgSuperSPool, "MsgSuperSPool", mask});
 }
 
+// The page the application opens on (0 share list, 1 national indexes, 2 global indexes,
+// 3 home, 4 news).
 bool DataEngine::chooseHomePage(int32_t page)
 {
     return storeSettings(
         StoredSetting<int32_t>{settings_->state_.nHomePageIndex, "HomePageID", page});
 }
 
+// The F10 pages shown: 0 traditional, 1 charts.
 bool DataEngine::chooseF10Style(int32_t style)
 {
     return storeSettings(
@@ -67,12 +75,15 @@ bool DataEngine::switchCommentaryPopUp(bool on)
         StoredSetting<bool>{settings_->state_.isEnableRealInfo, "EnableRealInfo", on});
 }
 
+// Whether the device's idle lock stays off while the application runs.
 bool DataEngine::keepScreenAwake(bool awake)
 {
     return storeSettings(
         StoredSetting<bool>{settings_->state_.isDisAutoLockScreen, "DisAutoLockScreen", awake});
 }
 
+// The F10 style chosen at its prompt, which then is not shown again: kept for the run even
+// when user.plist cannot be read or written.
 void DataEngine::chooseF10StyleAtPrompt(int32_t style)
 {
     settings_->state_.isShowF10Alert = false;
@@ -99,6 +110,7 @@ void DataEngine::keepLoginSwitches(LoginSwitches switches)
     UserSettingsFile::write(*file, kSaveLoginSwitchesFailed);
 }
 
+// The interface notice was shown, and then answered (the bulletin alert waits for that).
 void DataEngine::noteInterfaceNoticeShown()
 {
     settings_->state_.isEntureAlert = false;
@@ -109,12 +121,15 @@ void DataEngine::noteInterfaceNoticeAnswered()
     settings_->state_.isEntureAlert = true;
 }
 
+// The home buttons as the user arranged them; saveMainPageBtnList stores them.
 void DataEngine::chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags)
 {
     settings_->state_.mainPageBtnNameArray = std::move(names);
     settings_->state_.mainPageBtnTagArray = std::move(tags);
 }
 
+// The columns of one list ("rank", "sel" or "history") as the user set them up: the list's
+// column mask follows, and the column settings are stored.
 void DataEngine::keepListColumns(
     std::string_view list, const std::vector<ListColumnSetting>& columns)
 {

@@ -255,6 +255,7 @@ int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
 
 }  // namespace
 
+// The column masks the quote-list requests send, from the column settings of one list.
 void DataEngine::setRankField(const PlistValue::Dict& dic)
 {
     settings_->state_.nRankField = columnMask(dic, "rank");
@@ -291,6 +292,7 @@ int16_t DataEngine::getFieldPropertyVal(
     return mask;
 }
 
+// Own-stock list changes; receivers hear the outcome through responseSelfSelOperation.
 void DataEngine::addSelfSelStock(std::string_view code)
 {
     if (code.empty())
@@ -322,6 +324,9 @@ bool DataEngine::isExistSelStock(std::string_view code) const
     return !code.empty() && std::find(ownStocks.begin(), ownStocks.end(), code) != ownStocks.end();
 }
 
+// The own-stock editing screen's edits, which it shows itself, so receivers hear nothing:
+// a code taken out, and the code at one place moved to another (places past the end are
+// refused).
 void DataEngine::removeFromSelfSelList(std::string_view code)
 {
     std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
@@ -340,11 +345,13 @@ void DataEngine::moveInSelfSelList(std::size_t from, std::size_t to)
     ownStocks.insert(ownStocks.begin() + std::ptrdiff_t(to), std::move(code));
 }
 
+// Empties the own-stock and the recently viewed list; their files follow at saveUserData.
 void DataEngine::clearSelfSelStocks()
 {
     settings_->state_.selfselstocklist.clear();
 }
 
+// Merges the server's own stocks (selfselstocklisttmp) after the local ones.
 // Local codes keep their order and come first; the server's codes that are new follow while
 // there is room. The merged list then goes back to the server under the account held.
 void DataEngine::syncSelfStock()
@@ -389,6 +396,8 @@ void DataEngine::clearHistoryStocks()
     settings_->state_.historystocklist.clear();
 }
 
+// The own-stock and recently viewed lists and the stored advertisement, read as the engine
+// starts (loadUserData reads them before the user settings).
 void DataEngine::loadStockLists()
 {
     SettingsState& stored = settings_->state_;
@@ -425,6 +434,8 @@ void DataEngine::saveUserData()
     writeCodeList(kHistoryFile, settings().historystocklist);
 }
 
+// A stored file could not be saved: the first time in the run the user is told that the
+// settings and own stocks are not being kept.
 // The alert waits for the run loop: the first saves run while the engine is being made, before
 // the application has installed the presenter that shows it.
 void DataEngine::storedFileNotSaved()
