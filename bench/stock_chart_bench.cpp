@@ -19,6 +19,7 @@
 #include "quote-server/SampleBars.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <memory>
 

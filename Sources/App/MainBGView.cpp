@@ -13,6 +13,7 @@
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIAlertView.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/DataProvider/StartupState.h"

@@ -23,6 +23,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/StartupState.h"
 
 #include <chrono>

@@ -2,6 +2,7 @@
 
 #include "App/ApplicationUnderTest.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 
 #include <memory>

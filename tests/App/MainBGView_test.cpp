@@ -9,6 +9,7 @@
 #include "UIKit/UINavigationController.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "UIKit/UIWindow.h"
 #include "support/Frames.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

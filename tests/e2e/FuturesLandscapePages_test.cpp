@@ -16,6 +16,7 @@
 #include "quote-server/SampleBars.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

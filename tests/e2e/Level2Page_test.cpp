@@ -15,6 +15,7 @@
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/IndexBarView.h"

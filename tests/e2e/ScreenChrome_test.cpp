@@ -9,6 +9,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPages.h"

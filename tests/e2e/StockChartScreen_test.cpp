@@ -12,6 +12,7 @@
 #include "UIKit/UISwitch.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UINavigationController.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 // The start-up, the home screen's two pages and the home-button editor.
 

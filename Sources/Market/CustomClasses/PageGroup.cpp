@@ -5,6 +5,7 @@
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <string_view>
 

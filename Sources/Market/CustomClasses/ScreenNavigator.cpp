@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 
+#include "Market/CustomClasses/DetachedNavigator.h"
 #include "Foundation/Log.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Market/CustomClasses/ScreenId.h"
-#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class UIViewController;
+struct ScreenMemory;
 
 // How screens open and close each other: by screen id, through the one screen manager of the
 // run. The toolkit knows the manager only through this interface; the manager installs itself
@@ -84,21 +84,4 @@ private:
     // Back to the slot's screen when it is on the stack (keeping its configuration), else open
     // it.
     void reuseOrOpen(ScreenId slot, const std::optional<int32_t>& userInfo);
-};
-
-// The navigator while no screen manager lives (before start-up, in tests of the jumps'
-// requests): it opens nothing and finds no screen, and keeps the screens' memory of its own.
-class DetachedNavigator : public ScreenNavigator {
-public:
-    void switchCurView(int viewId, const std::optional<int32_t>& userInfo) override;
-    bool popViewEx(bool, ScreenId) override { return false; }
-    void popView(bool) override {}
-    void popToRootView() override {}
-    void popToRootView(bool) override {}
-    UIViewController* screenIn(ScreenId) const override { return nullptr; }
-    UIViewController* topScreen() const override { return nullptr; }
-    ScreenMemory& memory() override { return memory_; }
-
-private:
-    ScreenMemory memory_;
 };

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/ToolbarItems.h"
 #include "UIKit/UIAlertView.h"
 

@@ -10,6 +10,7 @@
 #include "UIKit/UIScrollView.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 namespace {

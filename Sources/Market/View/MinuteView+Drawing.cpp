@@ -11,6 +11,7 @@
 #include "Market/View/MinuteCurve.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <algorithm>
 #include <cstdio>

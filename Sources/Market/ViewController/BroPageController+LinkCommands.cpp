@@ -4,6 +4,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"

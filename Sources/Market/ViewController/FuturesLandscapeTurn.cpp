@@ -1,6 +1,7 @@
 #include "Market/ViewController/FuturesLandscapeTurn.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 

@@ -5,6 +5,7 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "Market/ViewController/HistoryController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/SettingsListData.h"
 

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"

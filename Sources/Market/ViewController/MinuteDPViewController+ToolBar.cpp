@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/WebPages.h"

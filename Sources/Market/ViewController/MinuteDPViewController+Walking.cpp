@@ -4,6 +4,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Util/SecurityKind.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 // The quote bar's page buttons step to the previous or next security of the list the index was
 // opened from (ListOfOrigin). From the mixed lists (sectors, own stocks, recently viewed, the

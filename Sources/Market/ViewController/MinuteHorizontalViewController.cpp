@@ -17,6 +17,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <array>

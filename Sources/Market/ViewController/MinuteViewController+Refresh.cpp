@@ -19,6 +19,7 @@
 #include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/TimerState.h"
 
 // When the stock screen asks for data: the minute page's group, the quote while the web page

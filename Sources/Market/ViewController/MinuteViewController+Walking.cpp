@@ -5,6 +5,7 @@
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Util/SecurityKind.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 
 // The quote bar's page buttons step to the previous or next security of the list the current

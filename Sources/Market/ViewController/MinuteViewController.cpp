@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"

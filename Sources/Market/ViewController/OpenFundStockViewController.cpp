@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RequestGroup.h"

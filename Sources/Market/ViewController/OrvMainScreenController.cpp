@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenId.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"

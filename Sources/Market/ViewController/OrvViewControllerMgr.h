@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
 #include "Market/CustomClasses/ScreenId.h"
 #include "Market/ViewController/SettingsListData.h"

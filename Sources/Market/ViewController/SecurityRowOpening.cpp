@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
 

@@ -7,6 +7,7 @@
 #include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"

@@ -1,5 +1,5 @@
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/DetachedNavigator.h"
 
 #include <gtest/gtest.h>
 

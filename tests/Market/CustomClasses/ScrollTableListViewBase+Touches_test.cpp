@@ -10,6 +10,7 @@
 #include "UIKit/UIAlertView.h"
 #include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ScreenId.h"
-#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/DetachedNavigator.h"
 
 #include <cstdint>
 #include <optional>

@@ -14,6 +14,7 @@
 #include "Util/Util.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <gtest/gtest.h>
 
