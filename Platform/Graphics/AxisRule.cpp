@@ -1,4 +1,4 @@
-#include "Graphics/OnePixelRule.h"
+#include "Graphics/AxisRule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,12 +130,12 @@ bool takesPattern(std::span<const double> dashes)
 
 }  // namespace
 
-bool OnePixelRule::paint(
-    const PixelTarget& target, Point from, Point to, std::span<const double> dashes, uint32_t pixel)
+bool AxisRule::paint(const PixelTarget& target, Point from, Point to, double width,
+    std::span<const double> dashes, uint32_t pixel)
 {
     constexpr double kFar = 1e6;
     const auto near = [](Point p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
-    if (!near(from) || !near(to) || !takesPattern(dashes))
+    if (!near(from) || !near(to) || !(width > 0 && width <= kWidest) || !takesPattern(dashes))
         return false;
     // Along the line and across it, in fixed point; a point is a flat line.
     const bool flat = toFixed(from.y) == toFixed(to.y);
@@ -143,7 +143,9 @@ bool OnePixelRule::paint(
         return false;
     const int32_t start = toFixed(flat ? from.x : from.y), end = toFixed(flat ? to.x : to.y);
     const int32_t across = toFixed(flat ? from.y : from.x);
-    const int32_t low = across - kFixedOne / 2, high = across + kFixedOne / 2;
+    // Cairo's rectilinear stroker rounds the half width to its fixed point on its own.
+    const int32_t halfWidth = toFixed(width / 2);
+    const int32_t low = across - halfWidth, high = across + halfWidth;
     const auto paintStretch = [&](int32_t a, int32_t b) {
         if (a == b)
             return;
