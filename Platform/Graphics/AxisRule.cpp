@@ -84,34 +84,48 @@ private:
 };
 
 // Each pixel under the box takes Cairo's coverage of the area it shares with it. Only the first
-// and the last column can be partly covered across; the ones between are covered whole.
+// and the last column, and the first and the last row, can be partly covered; the pixels between
+// are covered whole, so the rows between take the same coverages.
 void paintBox(const PixelTarget& target, const FixedBox& box, uint32_t pixel)
 {
     const int firstColumn = std::max(floorPixel(box.left), target.clipLeft);
     const int lastColumn = std::min(floorPixel(box.right - 1), target.clipRight - 1);
     const int firstRow = std::max(floorPixel(box.top), target.clipTop);
-    const int endRow = std::min(floorPixel(box.bottom - 1) + 1, target.clipBottom);
-    if (firstColumn > lastColumn)
+    const int lastRow = std::min(floorPixel(box.bottom - 1), target.clipBottom - 1);
+    if (firstColumn > lastColumn || firstRow > lastRow)
         return;
     const auto widthIn = [&box](int column) {
         return std::min(box.right, (column + 1) * kFixedOne) -
             std::max(box.left, column * kFixedOne);
     };
+    const auto heightIn = [&box](int row) {
+        return std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
+    };
     const int32_t firstWidth = widthIn(firstColumn), lastWidth = widthIn(lastColumn);
+    struct RowCoverage {
+        uint32_t first, inner, last;
+    };
+    const auto rowCoverage = [&](int32_t height) {
+        return RowCoverage{
+            coverage(firstWidth, height), coverage(kFixedOne, height), coverage(lastWidth, height)};
+    };
     RepeatingBlend first(pixel), inner(pixel), last(pixel);
     const size_t rowPixels = size_t(target.stride / 4);
-    for (int row = firstRow; row < endRow; ++row) {
-        const int32_t height =
-            std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
+    const auto paintRow = [&](int row, const RowCoverage& a) {
         auto* pixels = reinterpret_cast<uint32_t*>(target.data) + size_t(row) * rowPixels;
-        first.over(pixels[firstColumn], coverage(firstWidth, height));
+        first.over(pixels[firstColumn], a.first);
         if (lastColumn == firstColumn)
-            continue;
-        const uint32_t innerCoverage = coverage(kFixedOne, height);
+            return;
         for (int column = firstColumn + 1; column < lastColumn; ++column)
-            inner.over(pixels[column], innerCoverage);
-        last.over(pixels[lastColumn], coverage(lastWidth, height));
-    }
+            inner.over(pixels[column], a.inner);
+        last.over(pixels[lastColumn], a.last);
+    };
+    paintRow(firstRow, rowCoverage(heightIn(firstRow)));
+    const RowCoverage whole = rowCoverage(kFixedOne);
+    for (int row = firstRow + 1; row < lastRow; ++row)
+        paintRow(row, whole);
+    if (lastRow > firstRow)
+        paintRow(lastRow, rowCoverage(heightIn(lastRow)));
 }
 
 // None (solid), or on lengths of half a pixel or more and gaps of a pixel and a half or more,
