@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Graphics/Geometry.h"
-#include "Graphics/ThinLineRaster.h"
+#include "Graphics/PixelTarget.h"
 
 #include <cstdint>
 #include <span>
@@ -11,8 +11,8 @@
 // span renderer paint it: the ends, the half width and the dashes taken in Cairo's fixed point
 // (1/256 pixel), the dashes walked from the line's start, each dash a box the half width either
 // side of the line with butt ends, each pixel covered by the box's exact area in those units and
-// blended with Cairo's rounding. A line between pixels thus costs a few operations a dash instead of the general
-// stroker's set-up, which dominates a short line.
+// blended with Cairo's rounding. A line between pixels thus costs a few operations a dash
+// instead of the general stroker's set-up, which dominates a short line.
 // Points are in pixels, pixel (i, j) covering [i, i + 1) x [j, j + 1).
 class AxisRule {
 public:

@@ -426,7 +426,8 @@ bool CairoContext::paintAxisBoxes(PathPaint paint, const DirectPath& path)
 }
 
 // Single thin lines along an axis starting between pixels (dashed grid rules with no phase,
-// volume and advance/decline bars): Cairo's stroker, scan converter and compositor cost many times more for the same pixels.
+// volume and advance/decline bars): Cairo's stroker, scan converter and compositor cost many
+// times more for the same pixels.
 bool CairoContext::paintRule(const DirectPath& path)
 {
     if (state_.stroke.alpha != 1 || !rectilinearButtMitred(cr_) ||
