@@ -1,11 +1,11 @@
 #include "Graphics/CairoContext.h"
 
 #include "Graphics/AxisBoxStroke.h"
+#include "Graphics/AxisRule.h"
 #include "Graphics/CachedLayer.h"
 #include "Graphics/DeviceGrid.h"
 #include "Graphics/DrawingHeap.h"
 #include "Graphics/ScaledPictures.h"
-#include "Graphics/OnePixelRule.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
 #include "Graphics/TextLayoutCache.h"
@@ -273,17 +273,17 @@ bool buttMitred(cairo_t* cr)
         cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
 }
 
-// A stroke one pixel wide with right angles mitred; Cairo takes such a stroke along the axes to
-// its rectilinear stroker.
-bool onePixelButtMitred(cairo_t* cr)
+// Right angles mitred; Cairo takes a stroke along the axes with such corners to its rectilinear
+// stroker.
+bool rectilinearButtMitred(cairo_t* cr)
 {
-    return cairo_get_line_width(cr) == 1 && buttMitred(cr) &&
-        cairo_get_miter_limit(cr) >= std::numbers::sqrt2;
+    return buttMitred(cr) && cairo_get_miter_limit(cr) >= std::numbers::sqrt2;
 }
 
 bool plainOnePixelStroke(cairo_t* cr)
 {
-    return cairo_get_dash_count(cr) == 0 && onePixelButtMitred(cr);
+    return cairo_get_dash_count(cr) == 0 && cairo_get_line_width(cr) == 1 &&
+        rectilinearButtMitred(cr);
 }
 
 // Cairo's path in device pixels, its curves cut into the lines Cairo's stroker would cut them
@@ -425,11 +425,12 @@ bool CairoContext::paintAxisBoxes(PathPaint paint, const DirectPath& path)
     return true;
 }
 
-// Single lines along an axis starting between pixels (dashed grid rules with no phase, volume
-// bars): Cairo's stroker, scan converter and compositor cost many times more for the same pixels.
+// Single thin lines along an axis starting between pixels (dashed grid rules with no phase,
+// volume and advance/decline bars): Cairo's stroker, scan converter and compositor cost many
+// times more for the same pixels.
 bool CairoContext::paintRule(const DirectPath& path)
 {
-    if (state_.stroke.alpha != 1 || !onePixelButtMitred(cr_) ||
+    if (state_.stroke.alpha != 1 || !rectilinearButtMitred(cr_) ||
         cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
         return false;
     }
@@ -456,7 +457,8 @@ bool CairoContext::paintRule(const DirectPath& path)
             return true;
         });
     if (!oneLine || lines != 1 ||
-        !OnePixelRule::paint(path.target, ends[0], ends[1], dashes, paintedPixel(state_.stroke))) {
+        !AxisRule::paint(path.target, ends[0], ends[1], cairo_get_line_width(cr_), dashes,
+            paintedPixel(state_.stroke))) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));

@@ -1,4 +1,4 @@
-#include "Graphics/OnePixelRule.h"
+#include "Graphics/AxisRule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,34 +84,48 @@ private:
 };
 
 // Each pixel under the box takes Cairo's coverage of the area it shares with it. Only the first
-// and the last column can be partly covered across; the ones between are covered whole.
+// and the last column, and the first and the last row, can be partly covered; the pixels between
+// are covered whole, so the rows between take the same coverages.
 void paintBox(const PixelTarget& target, const FixedBox& box, uint32_t pixel)
 {
     const int firstColumn = std::max(floorPixel(box.left), target.clipLeft);
     const int lastColumn = std::min(floorPixel(box.right - 1), target.clipRight - 1);
     const int firstRow = std::max(floorPixel(box.top), target.clipTop);
-    const int endRow = std::min(floorPixel(box.bottom - 1) + 1, target.clipBottom);
-    if (firstColumn > lastColumn)
+    const int lastRow = std::min(floorPixel(box.bottom - 1), target.clipBottom - 1);
+    if (firstColumn > lastColumn || firstRow > lastRow)
         return;
     const auto widthIn = [&box](int column) {
         return std::min(box.right, (column + 1) * kFixedOne) -
             std::max(box.left, column * kFixedOne);
     };
+    const auto heightIn = [&box](int row) {
+        return std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
+    };
     const int32_t firstWidth = widthIn(firstColumn), lastWidth = widthIn(lastColumn);
+    struct RowCoverage {
+        uint32_t first, inner, last;
+    };
+    const auto rowCoverage = [&](int32_t height) {
+        return RowCoverage{
+            coverage(firstWidth, height), coverage(kFixedOne, height), coverage(lastWidth, height)};
+    };
     RepeatingBlend first(pixel), inner(pixel), last(pixel);
     const size_t rowPixels = size_t(target.stride / 4);
-    for (int row = firstRow; row < endRow; ++row) {
-        const int32_t height =
-            std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
+    const auto paintRow = [&](int row, const RowCoverage& a) {
         auto* pixels = reinterpret_cast<uint32_t*>(target.data) + size_t(row) * rowPixels;
-        first.over(pixels[firstColumn], coverage(firstWidth, height));
+        first.over(pixels[firstColumn], a.first);
         if (lastColumn == firstColumn)
-            continue;
-        const uint32_t innerCoverage = coverage(kFixedOne, height);
+            return;
         for (int column = firstColumn + 1; column < lastColumn; ++column)
-            inner.over(pixels[column], innerCoverage);
-        last.over(pixels[lastColumn], coverage(lastWidth, height));
-    }
+            inner.over(pixels[column], a.inner);
+        last.over(pixels[lastColumn], a.last);
+    };
+    paintRow(firstRow, rowCoverage(heightIn(firstRow)));
+    const RowCoverage whole = rowCoverage(kFixedOne);
+    for (int row = firstRow + 1; row < lastRow; ++row)
+        paintRow(row, whole);
+    if (lastRow > firstRow)
+        paintRow(lastRow, rowCoverage(heightIn(lastRow)));
 }
 
 // None (solid), or on lengths of half a pixel or more and gaps of a pixel and a half or more,
@@ -130,12 +144,12 @@ bool takesPattern(std::span<const double> dashes)
 
 }  // namespace
 
-bool OnePixelRule::paint(
-    const PixelTarget& target, Point from, Point to, std::span<const double> dashes, uint32_t pixel)
+bool AxisRule::paint(const PixelTarget& target, Point from, Point to, double width,
+    std::span<const double> dashes, uint32_t pixel)
 {
     constexpr double kFar = 1e6;
     const auto near = [](Point p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
-    if (!near(from) || !near(to) || !takesPattern(dashes))
+    if (!near(from) || !near(to) || !(width > 0 && width <= kWidest) || !takesPattern(dashes))
         return false;
     // Along the line and across it, in fixed point; a point is a flat line.
     const bool flat = toFixed(from.y) == toFixed(to.y);
@@ -143,7 +157,9 @@ bool OnePixelRule::paint(
         return false;
     const int32_t start = toFixed(flat ? from.x : from.y), end = toFixed(flat ? to.x : to.y);
     const int32_t across = toFixed(flat ? from.y : from.x);
-    const int32_t low = across - kFixedOne / 2, high = across + kFixedOne / 2;
+    // Cairo's rectilinear stroker rounds the half width to its fixed point on its own.
+    const int32_t halfWidth = toFixed(width / 2);
+    const int32_t low = across - halfWidth, high = across + halfWidth;
     const auto paintStretch = [&](int32_t a, int32_t b) {
         if (a == b)
             return;
