@@ -35,7 +35,8 @@ private:
 };
 
 // The plain one-line quote bar over a minute chart: price badge, change, change percent and
-// one or two titled buttons at the right end. Its content is rebuilt on every draw. The stock
+// one or two titled buttons at the right end. Its views are placed at the layout after a size
+// change or a button shown or hidden. The stock
 // form fills itself from the engine's dynamic quote; the variants differ in layout and source.
 class MinuteInfoBar : public ViewBase {
 public:
@@ -64,6 +65,7 @@ public:
     const UIButton& button() const { return *BTN1_.button; }
     const UIButton& button2() const { return *BTN2_.button; }
 
+    void layoutSubviews() override;
     void drawRect(const Rect& rect) override;
 
 protected:

@@ -74,6 +74,23 @@ std::vector<std::string> nextPageButtonX(const UIView& view)
     return found;
 }
 
+// The futures form widens the change percent over the change while its second button shows.
+std::vector<std::string> futuresBarLabels(const UIView& view)
+{
+    const auto& bar = static_cast<const MinuteInfoBar&>(view);
+    std::vector<std::string> shown;
+    for (const auto& subview : bar.container().subviews()) {
+        if (subview.get() == &bar.changeLabel()) {
+            shown.emplace_back("change");
+        } else if (subview.get() == &bar.changePercentLabel()) {
+            shown.emplace_back("change percent " + std::to_string(int(subview->frame().width)));
+        } else if (subview.get() == &bar.button2()) {
+            shown.emplace_back("second button");
+        }
+    }
+    return shown;
+}
+
 std::shared_ptr<UIView> functionMenu()
 {
     auto menu = std::make_shared<CustomMenuView>(Rect{0, 200, 320, 120}, nullptr);
@@ -145,6 +162,10 @@ TEST_F(RedrawKeepsSubviewsTest, ARedrawKeepsTheSubviewsAndAChangeShowsAtTheNextF
         {"quote bar", quoteBar<MinuteInfoBarEx>, narrow, nextPageButtonX, {"291"}, {"271"}},
         {"fund quote bar", quoteBar<FundMinuteInfoBarEx>, narrow, nextPageButtonX, {"289"},
             {"269"}},
+        {"futures quote bar", quoteBar<FutureMinuteInfoBar>,
+            [](UIView& view) { static_cast<MinuteInfoBar&>(view).setBtn2Hidden(false); },
+            futuresBarLabels, {"change", "change percent 76"},
+            {"change percent 90", "second button"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
