@@ -77,12 +77,14 @@ void CustomMenuView::setMenuItemsArray(std::vector<std::string> titles)
 {
     menuItemsArray = std::move(titles);
     moreList_->setItems({});
+    cellsChanged();
 }
 
 void CustomMenuView::SetMenuItemsIcnArray(std::vector<std::string> iconNames)
 {
     menuItemsIcnArray = std::move(iconNames);
     moreList_->setItems({});
+    cellsChanged();
 }
 
 void CustomMenuView::setHiddenBoder(bool hidden)
@@ -134,7 +136,7 @@ std::optional<std::string> CustomMenuView::iconNameAt(size_t index) const
     return std::nullopt;
 }
 
-void CustomMenuView::drawContents(const Rect& rect)
+void CustomMenuView::placeCells(const Rect& rect)
 {
     if (menuItemsArray.empty()) {
         return;

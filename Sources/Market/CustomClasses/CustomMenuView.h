@@ -46,7 +46,11 @@ public:
     void setMenuHiddenPos(Point point) { m_MenuHidePt = point; }
     Point menuShowPos() const { return m_MenuShowPt; }
     Point menuHiddenPos() const { return m_MenuHidePt; }
-    void setBtnRect(Size size) { m_BtnSize = size; }
+    void setBtnRect(Size size)
+    {
+        m_BtnSize = size;
+        cellsChanged();
+    }
     Size btnRect() const { return m_BtnSize; }
 
     // Moves the menu's top to the shown or the hidden position's y (0.3 s, ease-in, animated).
@@ -61,7 +65,7 @@ public:
 
 protected:
     void drawAxis(GraphicsContext* context, const Rect& rect) const override;
-    void drawContents(const Rect& rect) override;
+    void placeCells(const Rect& rect) override;
 
 private:
     void styleFrame();

@@ -46,6 +46,12 @@ CustomToolBar::CustomToolBar(const Rect& frame, ViewBaseController*)
 
 CustomToolBar::~CustomToolBar() = default;
 
+void CustomToolBar::addDicObject(CustomToolBarGroup group, int key)
+{
+    groups_[key] = std::move(group);
+    setNeedsLayout();
+}
+
 void CustomToolBar::addBeginTagObjectsFromArray(const std::vector<int>& tags)
 {
     itemBeginTagArray.insert(itemBeginTagArray.end(), tags.begin(), tags.end());
@@ -57,9 +63,16 @@ void CustomToolBar::clearData()
     itemBeginTagArray.clear();
     btnSelArray.clear();
     laidOut_.clear();
+    setNeedsLayout();
 }
 
 void CustomToolBar::clearViews()
+{
+    takeViewsOff();
+    setNeedsLayout();
+}
+
+void CustomToolBar::takeViewsOff()
 {
     infoBGView->removeFromSuperview();
     for (const LaidOutGroup& laid : laidOut_) {
@@ -131,14 +144,17 @@ int CustomToolBar::highlightedItem(int group) const
 
 // --- Layout -----------------------------------------------------------------------------------
 
-void CustomToolBar::drawRect(const Rect&)
+// A bar back in a window opens the chosen group again, its strips at their highlights, as on its
+// first showing.
+void CustomToolBar::didMoveToWindow()
 {
-    drawContents(bounds());
+    setNeedsLayout();
 }
 
-void CustomToolBar::drawContents(const Rect& rect)
+void CustomToolBar::layoutSubviews()
 {
-    clearViews();
+    const Rect rect = bounds();
+    takeViewsOff();
     btnSelArray.clear();
     laidOut_.clear();
     if (!isHiddenBackgroundImg) {

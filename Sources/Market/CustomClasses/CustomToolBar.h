@@ -41,8 +41,9 @@ struct CustomToolBarGroup {
 // The grouped button bar along the bottom of the landscape chart pages: groups stacked like
 // folder tabs, exactly one open with its strip of rounded items (paged with flip buttons when
 // they do not fit), the others' group buttons at the bar's two ends. The bar only shows and
-// reports; every drawing pass lays it out anew from the descriptions, which keep the highlights
-// set since (the group opened stays the chosen one).
+// reports. It is laid out anew from the descriptions, which keep the highlights set since, at the
+// next layout after a description, a measure or its size changed and when it comes back to a
+// window; each new layout opens the chosen group again. The bar draws nothing itself.
 class CustomToolBar : public UIView {
 public:
     // Item tags a group owns.
@@ -55,10 +56,10 @@ public:
     ~CustomToolBar() override;
 
     void attach(CustomToolBarOperation* operation) { operation_.set(operation); }
-    void addDicObject(CustomToolBarGroup group, int key) { groups_[key] = std::move(group); }
+    void addDicObject(CustomToolBarGroup group, int key);
     void addBeginTagObjectsFromArray(const std::vector<int>& tags);
     void clearData();
-    // Takes the background and the groups off the bar (kept until the next layout).
+    // Takes the background and the groups off the bar until the next layout.
     void clearViews();
 
     // Opens a group; nothing for an index the last layout did not build.
@@ -71,14 +72,14 @@ public:
     // Scrolls a paging group to the page of an item, or to a page, without animation.
     void setToolBarOffset(int group, int item);
     void setToolBarOffsetToPage(int group, int page);
-    void setGroupBtnIndex(int group) { curGroupBtnIndex = group; }
+    void setGroupBtnIndex(int group) { relayOut(curGroupBtnIndex, group); }
     void setHiddenToolBar(bool hidden) { setHidden(hidden); }
-    void setScrollItemCountInPage(int count) { nScrollItemCount = count; }
-    void setScrollItemWidth(double width) { nScrollItemWidth = width; }
+    void setScrollItemCountInPage(int count) { relayOut(nScrollItemCount, count); }
+    void setScrollItemWidth(double width) { relayOut(nScrollItemWidth, width); }
     void setNoneScrollItemWidth(double width) { nNonScrollItemWidth = width; }
-    void setGroupBtnWidth(double width) { nGroupBtnWidth = width; }
-    void setFlipPageBtnWidth(double width) { nFlipPageBtnWidth = width; }
-    void setHiddenBackgroundImg(bool hidden) { isHiddenBackgroundImg = hidden; }
+    void setGroupBtnWidth(double width) { relayOut(nGroupBtnWidth, width); }
+    void setFlipPageBtnWidth(double width) { relayOut(nFlipPageBtnWidth, width); }
+    void setHiddenBackgroundImg(bool hidden) { relayOut(isHiddenBackgroundImg, hidden); }
     const UIColor& backgroundClr() const { return backgroundClr_; }
     void setBackgroundClr(const UIColor& color) { backgroundClr_ = color; }
 
@@ -94,7 +95,9 @@ public:
     // Kept for the owners that set it; every item is laid out at the scroll item width.
     double noneScrollItemWidth() const { return nNonScrollItemWidth; }
 
-    void drawRect(const Rect& rect) override;
+    void layoutSubviews() override;
+    bool drawsContent() const override { return false; }
+    void didMoveToWindow() override;
 
 protected:
     // Where a group's parts go in a bar w x h of n groups.
@@ -126,7 +129,6 @@ protected:
     virtual int itemsPerPage(double stripWidth) const;
     virtual void finishGroup(LaidOutGroup& laid);
 
-    void drawContents(const Rect& rect);
     void scrollToHighlight(const LaidOutGroup& laid, bool animated);
     // The changes in one 0.5 s ease-in-ease-out animation block of the name, or at once.
     static void inOpeningBlock(
@@ -150,6 +152,14 @@ protected:
     WeakDelegate<CustomToolBarOperation> operation_;
 
 private:
+    // Sets a field the layout reads and lays the bar out again at the next frame.
+    template <typename T> void relayOut(T& field, T value)
+    {
+        field = value;
+        setNeedsLayout();
+    }
+    // The background and the groups of the last layout taken off the bar.
+    void takeViewsOff();
     void layOutGroup(
         const CustomToolBarGroup& group, int index, int count, double width, double height);
     void addFlipButtons(LaidOutGroup& laid, const GroupFrames& frames, double height);

@@ -16,18 +16,32 @@ GridMenuView::GridMenuView(const Rect& frame, ViewBaseController* controller)
     setFontSize(15);
 }
 
-void GridMenuView::drawRect(const Rect&)
+void GridMenuView::setRowNum(int rows)
+{
+    m_rowNum = rows;
+    cellsChanged();
+}
+
+void GridMenuView::setColNum(int columns)
+{
+    m_colNum = columns;
+    cellsChanged();
+}
+
+void GridMenuView::layoutSubviews()
 {
     for (const auto& view : btnItemArray) {
         view->removeFromSuperview();
     }
     btnItemArray.clear();
-    GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr) {
-        return;
+    placeCells(bounds());
+}
+
+void GridMenuView::drawRect(const Rect&)
+{
+    if (GraphicsContext* context = GraphicsContext::current()) {
+        drawAxis(context, bounds());
     }
-    drawAxis(context, bounds());
-    drawContents(bounds());
 }
 
 void GridMenuView::styleCellButton(UIButton& button, const std::string& title, int index) const

@@ -47,6 +47,7 @@ MinuteInfoBarEx::MinuteInfoBarEx(const Rect& frame, ViewBaseController* controll
     arrowImgV_->setFrame({2, (int(frame.height - f) - 22) / 2.0, 16, 22});
     arrowImgV_->setImage(UIImage::imageNamed("Arrow.png"));
     arrowImgV_->setHidden(true);
+    BGImgV_->setImage(BGImg_);
     addSubview(infoBarView_);
 }
 
@@ -136,17 +137,21 @@ void MinuteInfoBarEx::addNameStrip(const Rect& frame)
     addToContainer(std::make_shared<UIImageView>(UIImage::imageNamed("BG_STKNAME_H45.png")), frame);
 }
 
-void MinuteInfoBarEx::drawRect(const Rect& rect)
+void MinuteInfoBarEx::layoutSubviews()
 {
+    const Rect rect = bounds();
     infoBarView_->setFrame(rect);
     const auto previous = infoBarView_->subviews();
     for (const auto& view : previous) {
         view->removeFromSuperview();
     }
-    BGImgV_->setImage(BGImg_);
     addToContainer(BGImgV_, {0, 0, kPriceColumnWidth, rect.height + 1});
     placeContent(rect);
     infoBarView_->addSubview(arrowImgV_);
+}
+
+void MinuteInfoBarEx::drawRect(const Rect&)
+{
     showPriceArrow(PriceArrow::Hidden);
 }
 

@@ -135,11 +135,13 @@ void MinuteInfoBar::setBtn2Title(const std::string& title, int32_t index)
 void MinuteInfoBar::setBtnHidden(bool hidden)
 {
     BTN1_.button->setHidden(hidden);
+    setNeedsLayout();
 }
 
 void MinuteInfoBar::setBtn2Hidden(bool hidden)
 {
     BTN2_.button->setHidden(hidden);
+    setNeedsLayout();
 }
 
 void MinuteInfoBar::infoBarAction(UIControl& button)
@@ -193,8 +195,9 @@ void MinuteInfoBar::placeButton(const Button& each, const Rect& frame, const std
     infoBarView_->addSubview(each.button);
 }
 
-void MinuteInfoBar::drawRect(const Rect& rect)
+void MinuteInfoBar::layoutSubviews()
 {
+    const Rect rect = bounds();
     const double x = rect.x;
     const double y = rect.y;
     const double w = rect.width;
@@ -207,9 +210,6 @@ void MinuteInfoBar::drawRect(const Rect& rect)
     auto separator = std::make_shared<UIImageView>(UIImage::imageNamed("seperator.png"));
     separator->setFrame(rect);
     infoBarView_->addSubview(separator);
-    if (layout_ == Layout::Fund) {
-        newPrice_->setBackgroundColor(UIColor::clear());
-    }
     newPrice_->setFrame({x + 3, y + 2, 107, h - 3});
     infoBarView_->addSubview(newPrice_);
 
@@ -234,6 +234,14 @@ void MinuteInfoBar::drawRect(const Rect& rect)
     }
     if (secondShown) {
         placeButton(BTN2_, {x + w - 115, 0, 60, h}, btn2Title_);
+    }
+}
+
+// The fund form's badge is clear, whatever colour a quote gave it since the last drawing.
+void MinuteInfoBar::drawRect(const Rect&)
+{
+    if (layout_ == Layout::Fund) {
+        newPrice_->setBackgroundColor(UIColor::clear());
     }
 }
 

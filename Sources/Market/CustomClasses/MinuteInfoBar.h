@@ -35,7 +35,8 @@ private:
 };
 
 // The plain one-line quote bar over a minute chart: price badge, change, change percent and
-// one or two titled buttons at the right end. Its content is rebuilt on every draw. The stock
+// one or two titled buttons at the right end. Its views are placed at the layout after a size
+// change or a button shown or hidden. The stock
 // form fills itself from the engine's dynamic quote; the variants differ in layout and source.
 class MinuteInfoBar : public ViewBase {
 public:
@@ -64,6 +65,7 @@ public:
     const UIButton& button() const { return *BTN1_.button; }
     const UIButton& button2() const { return *BTN2_.button; }
 
+    void layoutSubviews() override;
     void drawRect(const Rect& rect) override;
 
 protected:
@@ -147,8 +149,9 @@ enum class PriceArrow : int32_t { Hidden = 0, Up = 1, Down = 2 };
 // The quote summary strip over the chart screens: the last price large on a coloured
 // background with a direction arrow, change and change percent under it, previous and next
 // buttons, and four name/value pairs on a strip of their own. The owning screen writes every
-// text, colour, background and arrow; the bar only shows them. Its content is rebuilt from
-// these fields on every draw, and a rebuild hides the arrow until the screen shows it again.
+// text, colour, background and arrow; the bar only shows them. Its views are placed at the
+// layout after a size change; every drawing of the bar hides the arrow until the screen shows it
+// again.
 class MinuteInfoBarEx : public ViewBase {
 public:
     static constexpr int kPreviousPageTag = 0;
@@ -179,6 +182,7 @@ public:
     const UIImageView& arrowView() const { return *arrowImgV_; }
     const UIImageView& priceBackgroundView() const { return *BGImgV_; }
 
+    void layoutSubviews() override;
     void drawRect(const Rect& rect) override;
 
 protected:

@@ -78,8 +78,9 @@ ScrollViewToolBar::ScrollViewToolBar(const Rect& frame, ViewBaseController* cont
     addSubview(baseBarView);
 }
 
-void ScrollViewToolBar::drawRect(const Rect& rect)
+void ScrollViewToolBar::layoutSubviews()
 {
+    const Rect rect = bounds();
     baseBarView->setFrame(rect);
     for (const auto& button : btnItemArray)
         button->removeFromSuperview();
@@ -117,6 +118,37 @@ double ScrollViewToolBar::placeFixedButton(
 void ScrollViewToolBar::setScrollBarItems(std::vector<std::string> titles)
 {
     scrollItemArray = std::move(titles);
+    setNeedsLayout();
+}
+
+void ScrollViewToolBar::setItemWidthInBar(int width)
+{
+    itemWidth = width;
+    setNeedsLayout();
+}
+
+void ScrollViewToolBar::setBtn1Hidden(bool hidden)
+{
+    isHiddenBtn1 = hidden;
+    setNeedsLayout();
+}
+
+void ScrollViewToolBar::setBtn2Hidden(bool hidden)
+{
+    isHiddenBtn2 = hidden;
+    setNeedsLayout();
+}
+
+void ScrollViewToolBar::setBarButtonTagBeginPos(int tag)
+{
+    scrollBarBtnTag = tag;
+    setNeedsLayout();
+}
+
+void ScrollViewToolBar::setItemContentsEnable(bool enabled)
+{
+    isUseItemContents = enabled;
+    setNeedsLayout();
 }
 
 double ScrollViewToolBar::itemWidthInStrip() const

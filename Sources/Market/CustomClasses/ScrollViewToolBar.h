@@ -25,8 +25,8 @@ public:
 // pill with dark text. The bar reports taps and changes nothing by itself: the owner decides
 // what an item means and highlights it.
 //
-// Every drawing lays the bar out anew from its fields, item buttons included, so the
-// highlight lives in curSelIndex.
+// The bar is laid out anew from its fields, item buttons included, at the layout after a field
+// or the size changes, so the highlight lives in curSelIndex. The bar draws nothing itself.
 class ScrollViewToolBar : public ViewBase {
 public:
     // Reported by a fixed button that reports nothing.
@@ -34,12 +34,13 @@ public:
 
     ScrollViewToolBar(const Rect& frame, ViewBaseController* controller);
 
-    void drawRect(const Rect& rect) override;
+    void layoutSubviews() override;
+    bool drawsContent() const override { return false; }
 
-    // The titles; the buttons follow at the next setScrollBarFrame.
+    // The titles; the buttons follow at the next setScrollBarFrame or layout.
     void setScrollBarItems(std::vector<std::string> titles);
     int getCountOfItems() const { return int(scrollItemArray.size()); }
-    void setItemWidthInBar(int width) { itemWidth = width; }
+    void setItemWidthInBar(int width);
     int getItemWidthInBar() const { return itemWidth; }
     // Rebuilds the item buttons and the strip's pages.
     void setScrollBarFrame();
@@ -55,13 +56,13 @@ public:
     int getBtn1Index() const { return btn1Index; }
     int getBtn2Index() const { return btn2Index; }
     // Whether the next layout leaves the fixed button out.
-    void setBtn1Hidden(bool hidden) { isHiddenBtn1 = hidden; }
-    void setBtn2Hidden(bool hidden) { isHiddenBtn2 = hidden; }
+    void setBtn1Hidden(bool hidden);
+    void setBtn2Hidden(bool hidden);
     void setPageBtnHidden(bool hidden);
     void setScrollBarType(int type) { barTypeIndex = type; }
     int getScrollBarType() const { return barTypeIndex; }
-    void setBarButtonTagBeginPos(int tag) { scrollBarBtnTag = tag; }
-    void setItemContentsEnable(bool enabled) { isUseItemContents = enabled; }
+    void setBarButtonTagBeginPos(int tag);
+    void setItemContentsEnable(bool enabled);
     void attach(ScrollViewToolBarOperation* operation) { operation_.set(operation); }
 
     const std::vector<std::shared_ptr<UIButton>>& itemButtons() const { return btnItemArray; }

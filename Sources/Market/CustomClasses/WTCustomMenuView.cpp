@@ -37,7 +37,7 @@ void WTCustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) cons
     }
 }
 
-void WTCustomMenuView::drawContents(const Rect& rect)
+void WTCustomMenuView::placeCells(const Rect& rect)
 {
     const int cw = cut(rect.width / columns());
     const int ch = cut(rect.height / rows());

@@ -24,11 +24,15 @@ public:
     WTCustomMenuView(const Rect& frame, ViewBaseController* controller);
 
     void attach(WTCustomMenuOperation* operation) { operation_.set(operation); }
-    void setMenuItemsArray(std::vector<std::string> titles) { menuItemsArray = std::move(titles); }
+    void setMenuItemsArray(std::vector<std::string> titles)
+    {
+        menuItemsArray = std::move(titles);
+        cellsChanged();
+    }
 
 protected:
     void drawAxis(GraphicsContext* context, const Rect& rect) const override;
-    void drawContents(const Rect& rect) override;
+    void placeCells(const Rect& rect) override;
 
 private:
     void menuAcction(UIControl& sender);

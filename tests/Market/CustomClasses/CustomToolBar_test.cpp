@@ -175,8 +175,8 @@ TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag)
     // Another group's highlight stays.
     EXPECT_EQ(bar->highlightedItem(0), 5);
 
-    // A redraw keeps the highlight and opens the chosen group again.
-    bar->setNeedsDisplay();
+    // A new layout keeps the highlight and opens the chosen group again.
+    bar->setNeedsLayout();
     render();
     EXPECT_EQ(bar->highlightedItem(1), 3);
     EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::white());
@@ -203,7 +203,7 @@ TEST_F(CustomToolBarTest, HighlightsSetOffScreenSurviveTheNextLayout)
 
     bar->setSelBtnStatus(1, 4);
     bar->setSelBtnStatus(2, -1);
-    bar->setNeedsDisplay();
+    bar->setNeedsLayout();
     render();
     EXPECT_EQ(bar->highlightedItem(1), 4);
     EXPECT_EQ(bar->highlightedItem(2), -1);

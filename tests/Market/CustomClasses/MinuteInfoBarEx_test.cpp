@@ -89,7 +89,7 @@ TEST_F(MinuteInfoBarExTest, OnlyUpAndDownShowTheArrow)
     }
 }
 
-TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow)
+TEST_F(MinuteInfoBarExTest, ARedrawKeepsOneSetOfContentAndHidesTheArrow)
 {
     auto bar = showBar<MinuteInfoBarEx>();
     fill(*bar);

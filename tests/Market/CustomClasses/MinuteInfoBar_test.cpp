@@ -114,7 +114,7 @@ TEST_F(MinuteInfoBarTest, TheBadgeArrowFollowsTheDirectionUnlessThereIsNoPrice)
     }
 }
 
-TEST_F(MinuteInfoBarTest, EachFormPlacesItsLabelsAndButtonsOnceAtEveryDraw)
+TEST_F(MinuteInfoBarTest, EachFormPlacesItsLabelsAndButtonsOnceOverRedraws)
 {
     auto base = showBar<MinuteInfoBar>();
     auto stock = showBar<StockMinuteInfoBar>(60);
