@@ -4,13 +4,14 @@
 // would leave them. Header-only, as FullFrame.h.
 
 #include "Market/DataProvider/CapitalInfoItem.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals+Families.h"
 
 #include <memory>
 

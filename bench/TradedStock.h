@@ -4,14 +4,17 @@
 // ten-level book with its Level-2 twin, and 60 ticks.
 
 #include "Market/DataProvider/BuySellData.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals+Families.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,13 +5,14 @@
 #include "EngineFullFrame.h"
 
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 

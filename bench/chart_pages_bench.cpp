@@ -3,7 +3,8 @@
 // segments with a busy day's records. Goal: a full frame under 2 ms.
 
 #include "EngineFullFrame.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Level2Records.h"
 
 #include "Market/View/KLineView.h"

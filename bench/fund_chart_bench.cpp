@@ -5,6 +5,7 @@
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundSharesItem.h"
@@ -13,7 +14,7 @@
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,11 @@
 // under 2 ms.
 
 #include "EngineFullFrame.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -14,7 +18,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
-#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>

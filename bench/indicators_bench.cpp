@@ -4,7 +4,8 @@
 // averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what such
 // loops cost. Allocations are counted by the global operator new below.
 #include "Foundation/RunLoop.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"

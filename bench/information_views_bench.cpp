@@ -4,14 +4,16 @@
 #include "EngineFullFrame.h"
 
 #include "Market/CustomClasses/ScrollView.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/View/AccountInfo.h"
 #include "Market/ViewController/SecurityBaseInfoViewController.h"
 #include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/StockRelInfoViewController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

@@ -4,11 +4,13 @@
 
 #include "EngineFullFrame.h"
 
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

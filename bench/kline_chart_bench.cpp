@@ -7,7 +7,8 @@
 // min and the median.
 
 #include "BenchStats.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "FullFrame.h"
 
 #include "Foundation/Log.h"

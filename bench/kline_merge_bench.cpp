@@ -2,7 +2,9 @@
 // (scrolling back), and the one-bar refresh that replaces the newest of them. Each merge builds
 // the new array whole, so the held bars are copied once per answer.
 #include "Foundation/Log.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "quote-server/answers/KLineAnswers.h"

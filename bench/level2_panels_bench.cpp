@@ -2,7 +2,8 @@
 // frame under 2 ms.
 
 #include "EngineFullFrame.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "support/EngineInternals.h"
 #include "Level2Records.h"
 
 #include "Market/DataProvider/StockScatterItem.h"

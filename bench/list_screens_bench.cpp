@@ -9,10 +9,16 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
 #include "Market/ViewController/OpenFundStockViewController.h"
@@ -22,7 +28,7 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

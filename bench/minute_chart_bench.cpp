@@ -1,7 +1,9 @@
 // The time-share charts at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
 
 #include "CursorMoves.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/SecurityStatic.h"
@@ -10,7 +12,6 @@
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteView.h"
-#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>

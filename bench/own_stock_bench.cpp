@@ -5,13 +5,15 @@
 #include "OwnStockRows.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/OwnCodesListView.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

@@ -5,11 +5,13 @@
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

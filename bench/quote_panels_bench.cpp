@@ -7,6 +7,9 @@
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -19,7 +22,7 @@
 #include "Market/View/PanKouView.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "Market/ViewController/PanKouViewController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 

@@ -4,7 +4,9 @@
 // Goals: a full frame under 3 ms.
 
 #include "ChartScreenFrames.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 #include "TradedStock.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -17,7 +19,6 @@
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
 

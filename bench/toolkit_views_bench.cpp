@@ -12,6 +12,7 @@
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/View/ADView.h"
 #include "Market/ViewController/MultipleListTableViewC.h"
 #include "UIKit/UIApplication.h"
@@ -19,7 +20,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,12 @@
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -14,7 +18,7 @@
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/OpenFundMinuteView.h"
 #include "Market/View/StockAttentionHistogramView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <cmath>
 #include <memory>

@@ -7,12 +7,16 @@
 
 #include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/MainPageSelfSelListView.h"
 #include "Market/ViewController/BindPhoneOKController.h"
 #include "Market/ViewController/OpenFundNewsContentViewController.h"
 #include "Trade/ViewController/WTTitleViewController.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <memory>
 #include <string>

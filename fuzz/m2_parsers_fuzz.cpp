@@ -5,6 +5,8 @@
 #include "FuzzEngine.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
@@ -12,7 +14,7 @@
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/UpDownInfo.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <cstdlib>
 

@@ -4,9 +4,11 @@
 // format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/StockList.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 namespace {
 

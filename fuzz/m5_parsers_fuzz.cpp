@@ -5,13 +5,14 @@
 // header must count the ticks it holds, and an accepted record must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <cstdlib>
 

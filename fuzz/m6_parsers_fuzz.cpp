@@ -10,12 +10,17 @@
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/IndexBigItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
 #include "Market/DataProvider/StockScatterItem.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <cstdlib>
 

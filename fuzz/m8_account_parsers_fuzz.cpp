@@ -4,8 +4,10 @@
 // the own-stock lists hold codes that fit a code field, the fixed texts are terminated.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "support/EngineInternals.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/ZDJSItem.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <cstdlib>
 

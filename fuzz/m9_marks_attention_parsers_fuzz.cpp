@@ -6,7 +6,9 @@
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Lists/AttentionFamily.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
+#include "support/EngineInternals.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include "Foundation/XmlEventReader.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <filesystem>
 

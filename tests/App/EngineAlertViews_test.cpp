@@ -3,8 +3,9 @@
 #include "App/AppTest.h"
 #include "Foundation/FileIO.h"
 #include "Foundation/Paths.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "UIKit/UIAlertView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,11 @@
 #include "App/MainBGView.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
@@ -7,10 +13,8 @@
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 #include "App/Orv_IphoneAppDelegate.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
@@ -14,7 +19,6 @@
 #include "support/Frames.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
 #include "Market/View/StockAttentionHistogramView.h"
@@ -10,9 +12,8 @@
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
@@ -24,9 +26,8 @@
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
 

@@ -1,8 +1,10 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
-#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
@@ -12,7 +14,6 @@
 #include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

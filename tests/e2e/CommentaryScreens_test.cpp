@@ -9,6 +9,7 @@
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockRelInfoView.h"
 #include "UIKit/UIActivityIndicatorView.h"
@@ -17,7 +18,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
 

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/Device.h"
@@ -9,7 +11,6 @@
 #include "Socket/ServerInfoList.h"
 #include "e2e/LoopbackEngineTest.h"
 #include "quote-server/QuoteServer.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

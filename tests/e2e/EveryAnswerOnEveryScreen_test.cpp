@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
@@ -12,7 +13,6 @@
 #include "UIKit/UINavigationController.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/QuoteReply.h"
-#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>

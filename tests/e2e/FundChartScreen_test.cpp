@@ -1,6 +1,7 @@
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 
 #include "Graphics/RecordingContext.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -15,7 +16,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "Market/ViewController/OpenFundStockViewController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/View/OpenFundStockView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

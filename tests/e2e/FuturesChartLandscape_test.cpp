@@ -2,14 +2,16 @@
 
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -11,7 +12,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #include "Market/ViewController/HPFuncIconViewController.h"
 
 #include "Market/CustomClasses/PolygonView.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

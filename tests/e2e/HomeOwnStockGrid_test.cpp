@@ -1,10 +1,12 @@
 #include "Market/View/MainPageSelfSelListView.h"
 
 #include "Market/CustomClasses/GridRecords.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Util/Util.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"

@@ -4,6 +4,9 @@
 #include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
 #include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
@@ -13,12 +16,11 @@
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "page-server/PageServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

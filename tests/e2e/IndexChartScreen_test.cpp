@@ -4,8 +4,12 @@
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/TimerState.h"
 #include "Market/View/KLineView.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/LandscapePair.h"
@@ -14,12 +18,10 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

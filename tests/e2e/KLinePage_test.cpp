@@ -1,6 +1,7 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/KLineView.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -9,7 +10,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

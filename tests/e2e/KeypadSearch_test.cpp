@@ -3,7 +3,9 @@
 
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Socket/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/SoftwareInfomation.h"
@@ -14,9 +16,8 @@
 #include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextField.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

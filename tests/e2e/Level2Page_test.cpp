@@ -1,5 +1,8 @@
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/Level2MinViewController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Config.h"
@@ -11,9 +14,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
 

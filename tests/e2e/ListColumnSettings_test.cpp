@@ -1,11 +1,12 @@
 #include "Market/ViewController/FieldsSettingController.h"
 
 #include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UINavigationItem.h"
 #include "UIKit/UISwitch.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,11 @@
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "UIKit/UIButton.h"
+#include "e2e/FuturesCategories.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +124,7 @@ TEST_F(MarketCategoryMenus, SecuritiesRowsOpenTheirListsAndSomeResetTheRowCount)
 TEST_F(MarketCategoryMenus, FuturesRowsOpenTheProductsOfTheirCategory)
 {
     // The commodity market holding "伦敦LME" with two classes, the first of which opens.
-    holdFuturesCategories("伦敦LME");
+    holdFuturesCategories(*e, "伦敦LME");
     openMenu(1025);
     e->clearRequestQueue(true);
     tapRow(3);

@@ -2,13 +2,14 @@
 
 #include "Foundation/FixedText.h"
 #include "Market/CustomClasses/PhoneUnbinding.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,11 @@
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/SelfSelListViewController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Paths.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -15,9 +21,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

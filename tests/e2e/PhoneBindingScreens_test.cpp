@@ -1,10 +1,11 @@
 #include "Market/CustomClasses/UITabelList.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/BindPhoneOKController.h"
 #include "Protocol/MessageType.h"
 #include "e2e/AccountScreens.h"
 #include "quote-server/answers/RegistrationAnswers.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
 

@@ -1,9 +1,11 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/answers/RegistrationAnswers.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "e2e/EngineOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "e2e/EngineOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -11,7 +13,6 @@
 #include "Market/DataProvider/WithEngineListener.h"
 #include "Socket/ServerInfoList.h"
 #include "e2e/EngineOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,12 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

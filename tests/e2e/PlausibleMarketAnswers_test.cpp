@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
@@ -20,7 +22,6 @@
 #include "Protocol/MessageType.h"
 #include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
+#include "Market/DataProvider/Lists/StockPoolState.h"
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "e2e/EngineOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

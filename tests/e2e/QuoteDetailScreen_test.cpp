@@ -13,7 +13,7 @@
 #include "UIKit/UIButton.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/TimerState.h"
 

@@ -1,5 +1,8 @@
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/ViewController/StockListViewController.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -11,7 +14,6 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

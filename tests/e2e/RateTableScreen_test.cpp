@@ -7,7 +7,7 @@
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/View/RMBRateView.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,15 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 
 #include "Foundation/Config.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
+#include "e2e/FuturesCategories.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +108,14 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
             5, {"reset:1"}, 1, {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
         {"futures category",
             [&](auto& s) {
-                holdFuturesCategories("上海期货");
+                holdFuturesCategories(*e, "上海期货");
                 s.jumpToFutures("上海期货");
             },
             23, {"reset:1", "reset:1"}, 1,
             {{2938, body({le16(101), u8(0), u8(1), le16(0), le16(20)})}}},
         {"futures category not held",
             [&](auto& s) {
-                holdFuturesCategories("上海期货");
+                holdFuturesCategories(*e, "上海期货");
                 s.jumpToFutures("郑州商品");
             },
             std::nullopt, {}, 0, {}},
@@ -143,7 +149,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
 
 TEST_F(ScreenJumps, ScreensAlreadyOnTheStackAreUncoveredAndKeepTheirConfiguration)
 {
-    holdFuturesCategories("上海期货");
+    holdFuturesCategories(*e, "上海期货");
     ScreenNavigator::active().jumpToFutures("大连商品");
     ScreenNavigator::active().jumpToSystemSettings(1);
     ScreenNavigator::active().jumpToRecommand();

@@ -2,10 +2,11 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/View/PlantListView.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

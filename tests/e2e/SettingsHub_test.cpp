@@ -1,6 +1,8 @@
 #include "Market/ViewController/SystemSettingsController.h"
 
 #include "Market/CustomClasses/SimpleListTableViewC.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/RefreshRateSettings.h"
 #include "Protocol/MessageType.h"
@@ -11,7 +13,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UISlider.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Market/DataProvider/TimerState.h"

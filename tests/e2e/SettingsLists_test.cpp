@@ -2,7 +2,9 @@
 
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/customImageCell.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/Lists/StockPoolState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/MultipleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Protocol/MessageType.h"
@@ -12,7 +14,7 @@
 #include "UIKit/UIImage.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #include "App/Orv_IphoneAppDelegate.h"
 
 #include "App/AppTest.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "e2e/WithQuoteServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,11 @@
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/View/MinuteView.h"
 #include "Protocol/MessageType.h"
@@ -10,10 +15,9 @@
 #include "quote-server/answers/AnswerBody.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UISwitch.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

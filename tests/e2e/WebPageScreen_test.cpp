@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Outbox.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/LinkCommand.h"
 #include "Protocol/MessageType.h"
@@ -10,7 +11,7 @@
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "page-server/PageServer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/ScreenNavigator.h"

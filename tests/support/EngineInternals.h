@@ -38,28 +38,27 @@ struct EngineInternals {
     }
     static void rebuildTenLevelBook(DataEngine& e) { e.rebuildTenLevelBook(); }
     // The state of a message family, for tests that set what a screen shows. Defined in
-    // EngineInternals+Families.h, so that this header, which most engine tests include, does not
-    // make them recompile whenever a family's state changes.
-    inline static ExchangeRateState& exchangeRates(DataEngine& e);
-    inline static KLineState& kline(DataEngine& e);
-    inline static BarSeriesState& barSeries(DataEngine& e);
-    inline static MarkState& marks(DataEngine& e);
-    inline static Level2State& level2(DataEngine& e);
-    inline static SecurityState& security(DataEngine& e);
-    inline static OrderBookState& orderBook(DataEngine& e);
-    inline static ImportantIndexState& importantIndexes(DataEngine& e);
-    inline static TickState& ticks(DataEngine& e);
-    inline static QueryState& queries(DataEngine& e);
-    inline static QuoteListState& quoteLists(DataEngine& e);
-    inline static IndexAnalysisState& indexAnalysis(DataEngine& e);
-    inline static AttentionState& attention(DataEngine& e);
-    inline static FuturesProductState& futuresProducts(DataEngine& e);
-    inline static StockPoolState& stockPools(DataEngine& e);
-    inline static FundState& funds(DataEngine& e);
-    inline static AccountState& account(DataEngine& e);
-    inline static ServiceTextState& serviceTexts(DataEngine& e);
-    inline static SettingsState& settings(DataEngine& e);
-    inline static NetworkState& network(DataEngine& e);
-    inline static StartupState& startup(DataEngine& e);
-    inline static TimerState& timers(DataEngine& e);
+    // EngineInternals.cpp, so that a test recompiles only when a state it includes itself changes.
+    static ExchangeRateState& exchangeRates(DataEngine& e);
+    static KLineState& kline(DataEngine& e);
+    static BarSeriesState& barSeries(DataEngine& e);
+    static MarkState& marks(DataEngine& e);
+    static Level2State& level2(DataEngine& e);
+    static SecurityState& security(DataEngine& e);
+    static OrderBookState& orderBook(DataEngine& e);
+    static ImportantIndexState& importantIndexes(DataEngine& e);
+    static TickState& ticks(DataEngine& e);
+    static QueryState& queries(DataEngine& e);
+    static QuoteListState& quoteLists(DataEngine& e);
+    static IndexAnalysisState& indexAnalysis(DataEngine& e);
+    static AttentionState& attention(DataEngine& e);
+    static FuturesProductState& futuresProducts(DataEngine& e);
+    static StockPoolState& stockPools(DataEngine& e);
+    static FundState& funds(DataEngine& e);
+    static AccountState& account(DataEngine& e);
+    static ServiceTextState& serviceTexts(DataEngine& e);
+    static SettingsState& settings(DataEngine& e);
+    static NetworkState& network(DataEngine& e);
+    static StartupState& startup(DataEngine& e);
+    static TimerState& timers(DataEngine& e);
 };

@@ -1,7 +1,8 @@
 #include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

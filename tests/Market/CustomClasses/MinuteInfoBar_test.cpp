@@ -9,7 +9,7 @@
 #include "Market/CustomClasses/Gdip.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

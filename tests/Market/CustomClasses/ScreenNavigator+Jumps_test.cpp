@@ -1,14 +1,16 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "support/EngineInternals.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

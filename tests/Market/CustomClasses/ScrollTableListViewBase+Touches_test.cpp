@@ -1,17 +1,17 @@
 #include "Market/CustomClasses/GridTest.h"
-#include "support/EngineInternals+Families.h"
-#include "support/EngineInternals.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "support/EngineInternals.h"
 #include "UIKit/UIAlertView.h"
-#include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -10,7 +11,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "Market/DataProvider/BuySellData.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"

@@ -1,8 +1,9 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -15,7 +16,6 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -6,7 +8,6 @@
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ProductListItem.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

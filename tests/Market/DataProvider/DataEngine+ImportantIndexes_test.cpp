@@ -8,7 +8,6 @@
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

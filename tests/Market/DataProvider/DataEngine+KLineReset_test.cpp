@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/Tech/CBIAS.h"
@@ -12,7 +14,6 @@
 #include "Market/Tech/CRSI.h"
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -9,7 +12,6 @@
 #include "Market/DataProvider/WithEngineListener.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CMA.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/BitStreamEncoder.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

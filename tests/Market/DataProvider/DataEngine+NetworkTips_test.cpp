@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/Config.h"
@@ -8,7 +10,6 @@
 #include "Socket/ServerInfo.h"
 #include "Protocol/MessageType.h"
 #include "support/LogCapture.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/Funds/FundFamily.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/OpenFundList.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,11 @@
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
+#include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -12,7 +17,7 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/UpDownInfo.h"
 #include "Market/DataProvider/ZDJSItem.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

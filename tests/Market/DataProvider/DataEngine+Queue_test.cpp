@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
@@ -10,7 +12,6 @@
 #include "support/PumpUntil.h"
 #include "UIKit/UIApplication.h"
 #include "support/ScopedProxyEnvironment.h"
-#include "support/EngineInternals+Families.h"
 
 #include <poll.h>
 

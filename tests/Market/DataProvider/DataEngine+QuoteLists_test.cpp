@@ -1,5 +1,8 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -12,7 +15,6 @@
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

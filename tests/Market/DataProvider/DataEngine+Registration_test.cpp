@@ -1,13 +1,14 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/Account/AccountFamily.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestCase.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/LogCapture.h"
 #include "Market/DataProvider/StartupState.h"
 

@@ -1,7 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"

@@ -9,7 +9,6 @@
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "quote-server/BitStreamEncoder.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

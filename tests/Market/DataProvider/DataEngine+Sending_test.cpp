@@ -1,5 +1,5 @@
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/OfflineEngineTest.h"

@@ -1,9 +1,13 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkFamily.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/ServerListAnswer.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

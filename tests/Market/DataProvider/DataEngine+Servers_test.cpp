@@ -3,13 +3,15 @@
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Socket/ServerInfo.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"
 #include "support/PumpUntil.h"
 #include "support/ScopedProxyEnvironment.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

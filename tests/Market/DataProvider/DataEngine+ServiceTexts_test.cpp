@@ -1,6 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"

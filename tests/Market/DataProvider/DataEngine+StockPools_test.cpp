@@ -1,17 +1,19 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
+#include "Market/DataProvider/Lists/StockPoolState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/StockPoolAnswerFixtures.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "quote-server/QuoteReply.h"
-#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,10 @@
 #include "Foundation/FileIO.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Socket/ServerInfo.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/StartupState.h"
 

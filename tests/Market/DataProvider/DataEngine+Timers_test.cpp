@@ -2,8 +2,9 @@
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "support/EngineInternals.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,19 @@
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Lists/StockPoolState.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/Minute/TickState.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
@@ -29,7 +40,6 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

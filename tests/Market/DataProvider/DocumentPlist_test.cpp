@@ -6,9 +6,10 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/ListColumnSettings.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "support/AlertRecorder.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/LogCapture.h"
 #include "Market/DataProvider/StartupState.h"
 

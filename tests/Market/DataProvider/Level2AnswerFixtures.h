@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
 #include "Market/DataProvider/MarketAnswerFixtures.h"

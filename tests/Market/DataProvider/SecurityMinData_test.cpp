@@ -2,10 +2,11 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

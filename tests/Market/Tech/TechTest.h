@@ -4,14 +4,14 @@
 // ex-rights mode, the kind and the digits of the current security) and bar series built from a
 // few numbers.
 #include "Foundation/RunLoop.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/PriceColumns.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,9 @@
 #include "Graphics/CairoContext.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "UIKit/UIImageView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

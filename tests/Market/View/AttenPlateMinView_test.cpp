@@ -3,8 +3,9 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/AttenPlateMinView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 

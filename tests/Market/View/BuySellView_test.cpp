@@ -1,5 +1,7 @@
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/BuySellView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -10,7 +12,6 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,12 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,14 @@
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StockList.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/FuturesKLineView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/View/KLineView.h"
 
 #include "Foundation/RunLoop.h"
@@ -21,7 +24,6 @@
 #include "Util/Util.h"
 #include "support/Frames.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

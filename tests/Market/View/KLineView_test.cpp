@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 
@@ -13,7 +15,6 @@
 #include "Market/DataProvider/stockERListItem.h"
 #include "quote-server/SampleBars.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/View/L2BaseInfoView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Level2PanelTest.h"
 #include "Market/DataProvider/CapitalInfoItem.h"

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/StandardFonts.h"
-#include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/KLine/KLineState.h"
+#include "support/EngineInternals.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/View/HKLineView.h"
 

@@ -1,5 +1,7 @@
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/Level2MinView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
@@ -10,7 +12,6 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 

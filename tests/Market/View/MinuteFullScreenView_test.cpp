@@ -1,5 +1,6 @@
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/View/MinuteFullScreenView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/MinuteViewTest.h"

@@ -6,7 +6,7 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

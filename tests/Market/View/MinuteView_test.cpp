@@ -1,5 +1,6 @@
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/MinuteViewTest.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
 
@@ -12,7 +13,6 @@
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScreenMemory.h"
 

@@ -2,6 +2,7 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundStructItem.h"
 #include "Market/View/OpenFundDetailView.h"
@@ -11,7 +12,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/View/OpenFundPageGrids.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

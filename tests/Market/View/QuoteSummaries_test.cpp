@@ -12,7 +12,7 @@
 #include "Market/DataProvider/UpDownInfo.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/AttentionCharts.h"
 #include "Market/View/StockAttentionHistogramView.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 

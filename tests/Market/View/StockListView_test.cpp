@@ -5,16 +5,21 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/ListAnswerFixtures.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/TimerState.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
-#include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 #include "support/LogCapture.h"
-#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
