@@ -116,8 +116,8 @@ private:
     // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
     // false leaves it to Cairo.
     bool paintAxisBoxes(PathPaint paint, const DirectPath& path);
-    // Strokes a path of one line along an axis, solid or dashed, one pixel wide in an opaque
-    // colour, as Cairo would; false leaves it to Cairo.
+    // Strokes a path of one line along an axis, solid or dashed, up to two pixels wide in an
+    // opaque colour, as Cairo would; false leaves it to Cairo.
     bool paintRule(const DirectPath& path);
     void notePoint(Point point);
     // Runs an operation that needs Cairo's path without disturbing the caller's.

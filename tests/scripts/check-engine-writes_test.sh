@@ -22,6 +22,9 @@ allowed=(
   'bool low = e.level2().book->levels <= 5 && e.level2().book->levels >= 1;'
   'std::size_t n = e.funds().list[0]->rows.size();'
   '// e.security().stk_dynamic->price = 0;'
+  'const double a = e.security().stk_dynamic->price, b = 1;'
+  'show(e.security().stk_dynamic->price, [&] { done = true; });'
+  'for (const auto& r : e.funds().list[0]->rows) out.push_back(r);'
 )
 printf '%s\n' "${allowed[@]}" >"$view"
 echo 'e.security().stk_dynamic->price = 0;' >"$engine/DataEngine+Quote.cpp"
@@ -36,6 +39,9 @@ writes=(
   'e.funds().list[0]->rows.push_back(row);'
   'e.level2().book->queues.clear();'
   'e.funds().list[0]->rows.erase(first);'
+  '(*e.security().stk_dynamic).price = 0;'
+  'e.funds().list[0]->rows.push_front(row);'
+  'e.level2().book->title.append("x");'
 )
 for write in "${writes[@]}"; do
   printf '%s\n' "${allowed[@]}" "$write" >"$view"
@@ -43,5 +49,5 @@ for write in "${writes[@]}"; do
     echo "a write was let through: $write" >&2
     exit 1
   fi
-  grep -qF "Sources/Market/View/Chart.cpp:7:$write" <<<"$errors"
+  grep -qF "Sources/Market/View/Chart.cpp:10:$write" <<<"$errors"
 done

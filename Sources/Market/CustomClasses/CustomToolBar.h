@@ -67,7 +67,7 @@ public:
     void expandLeft(int group, bool animated);
     void expandRight(int group, bool animated);
     // Highlights item `item` of a group; an item the group does not have leaves none highlighted.
-    // A highlight set before the bar is first drawn, or between two drawings, is kept.
+    // A highlight set before the bar is first laid out, or between two layouts, is kept.
     void setSelBtnStatus(int group, int item);
     // Scrolls a paging group to the page of an item, or to a page, without animation.
     void setToolBarOffset(int group, int item);

@@ -76,13 +76,11 @@ bool DataEngine::startNetworkThread()
     return true;
 }
 
-// The request queue, its time-outs and the network activity shown. Hands the queued blocks
-// to the network thread, oldest first, starting the thread when needed.
-// Hands the queued blocks over, oldest first, so that none waits behind a later one. A block the
-// network thread cannot take stays first in the queue with all after it: a full ring empties as
-// the thread sends, and the next call goes on; a thread that ended after its start has reported
-// its failure, which asks again for the start-up data or clears the queue, as it does for what
-// was left in that thread's ring.
+// Hands the queued blocks to the network thread, starting the thread when needed, oldest first
+// so that none waits behind a later one. A block the network thread cannot take stays first in
+// the queue with all after it: a full ring empties as the thread sends, and the next call goes
+// on; a thread that ended after its start has reported its failure, which asks again for the
+// start-up data or clears the queue, as it does for what was left in that thread's ring.
 void DataEngine::doSendRequest()
 {
     bool failed = false;

@@ -95,8 +95,8 @@ bool AccountFamily::parseServerTime(const uint8_t* data, int length)
     return true;
 }
 
-// Keeps the login's session alive; sent only once a login answer is held.
-// A session exists once a login answer is held; the server reads no answer to the keep-alive.
+// Keeps the login's session alive: sent only once a login answer is held, when a session
+// exists. The server sends no answer to it.
 void DataEngine::requestHeartBeat()
 {
     if (!account().userpower)
