@@ -19,13 +19,19 @@ GridMenuView::GridMenuView(const Rect& frame, ViewBaseController* controller)
 void GridMenuView::setRowNum(int rows)
 {
     m_rowNum = rows;
-    cellsChanged();
+    gridChanged();
 }
 
 void GridMenuView::setColNum(int columns)
 {
     m_colNum = columns;
+    gridChanged();
+}
+
+void GridMenuView::gridChanged()
+{
     cellsChanged();
+    setNeedsDisplay();
 }
 
 void GridMenuView::layoutSubviews()

@@ -44,6 +44,9 @@ protected:
     std::vector<std::shared_ptr<UIView>> btnItemArray;
 
 private:
+    // The lines follow the grid as well as the cells.
+    void gridChanged();
+
     int m_rowNum = 1;
     int m_colNum = 1;
 };

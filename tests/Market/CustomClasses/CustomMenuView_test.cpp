@@ -117,6 +117,17 @@ TEST_F(CustomMenuViewTest, LayoutSettles)
     EXPECT_EQ(cells(*menu), cellsBefore);
 }
 
+// Another number of rows or columns moves the lines as well as the cells.
+TEST_F(CustomMenuViewTest, ANewGridRedrawsItsLines)
+{
+    const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
+    menu->setRowNum(2);
+    EXPECT_TRUE(menu->needsDisplay());
+    render();
+    menu->setColNum(4);
+    EXPECT_TRUE(menu->needsDisplay());
+}
+
 TEST_F(CustomMenuViewTest, TwelfthCellReadsMoreOnlyWithMoreThanTwelveTitlesAndIcons)
 {
     const auto withIcons = makeMenu({0, 0, 320, 240}, 3, 4, 13, 13);
