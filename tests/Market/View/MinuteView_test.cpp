@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,17 @@ TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike)
         EXPECT_EQ(price, (std::vector<int32_t>{1000, 1010, 1010, 1020})) << "pass " << pass;
         EXPECT_EQ(ave, (std::vector<int32_t>{1000, 1005, 1005, 1005})) << "pass " << pass;
     }
+}
+
+// A garbled cumulative volume leaves a minute volume held within 32 bits, not wrapped round.
+TEST_F(MinuteViewTest, MinuteVolumeOfGarbledVolumesStaysWithin32Bits)
+{
+    holdSecurity(1, 1000, 1000, 1000);
+    holdPoints({{1000, 1000, -2000000000}, {1000, 1000, 2000000000}});
+    engine().completeMinuteTrend();
+    const auto& mins = engine().security().stk_minute->mins;
+    EXPECT_EQ(mins[0].xs, -2000000000);
+    EXPECT_EQ(mins[1].xs, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(MinuteViewTest, VolumeRangeNeverCollapses)

@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Minute/MinuteGaps.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/WireReader.h"
@@ -93,28 +94,14 @@ void SecurityFamily::completeMinuteTrend()
 {
     if (!state_.stk_minute)
         return;
+    // A negative minute volume (the feed's cumulative volume went down): the bars skip it.
     StkMinute& minute = *state_.stk_minute;
-    int32_t lastPrice = minute.closeprice;
-    int32_t lastAverage = minute.closeprice;
-    int32_t previousVolume = 0;
-    bool first = true;
-    for (StkMinuteItem& point : minute.mins) {
-        if (point.ave > 0)
-            lastAverage = point.ave;
-        else
-            point.ave = lastAverage;
-        if (point.price > 0)
-            lastPrice = point.price;
-        else
-            point.price = lastPrice;
-        if (first)
-            first = false;
-        else if (point.vol == 0)
-            point.vol = previousVolume;
-        // A cumulative volume that goes down leaves a negative minute volume: the bars skip it.
-        point.xs = int32_t(int64_t(point.vol) - previousVolume);
-        previousVolume = point.vol;
-    }
+    fillMinuteGaps(minute.mins,
+        MinuteFields<StkMinuteItem>{.price = &StkMinuteItem::price,
+            .average = &StkMinuteItem::ave,
+            .volume = &StkMinuteItem::vol,
+            .minuteVolume = &StkMinuteItem::xs},
+        minute.closeprice);
 }
 
 bool SecurityFamily::parseMinute(const uint8_t* data, int length)

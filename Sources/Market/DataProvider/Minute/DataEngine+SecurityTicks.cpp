@@ -5,6 +5,7 @@
 
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Minute/MinuteGaps.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -12,9 +13,7 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 
@@ -162,12 +161,6 @@ void mergeMinuteValues(SecurityMinVal& held, MinuteValueAnswer& answer)
     held.minvallist.insert(held.minvallist.end(), first, answer.points.end());
 }
 
-int32_t clampedToInt32(int64_t value)
-{
-    return int32_t(std::clamp<int64_t>(
-        value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 // The ticks and minute values of the current security.
@@ -253,27 +246,13 @@ void TickFamily::completeMinuteValues()
 {
     if (!state_.securityminvallist)
         return;
-    int32_t lastPrice = 0;
-    int32_t lastAverage = 0;
-    int32_t previousVolume = 0;
-    bool first = true;
-    for (SecurityMinValItem& point : state_.securityminvallist->minvallist) {
-        if (point.avgprice > 0)
-            lastAverage = point.avgprice;
-        else
-            point.avgprice = lastAverage;
-        if (point.newprice > 0)
-            lastPrice = point.newprice;
-        else
-            point.newprice = lastPrice;
-        if (first)
-            first = false;
-        else if (point.volume == 0)
-            point.volume = previousVolume;
-        // A cumulative volume that goes down leaves a negative minute volume, as the feed says.
-        point.xs = clampedToInt32(int64_t(point.volume) - previousVolume);
-        previousVolume = point.volume;
-    }
+    // A leading price or average of 0 stays 0: no previous close goes with these values.
+    fillMinuteGaps(state_.securityminvallist->minvallist,
+        MinuteFields<SecurityMinValItem>{.price = &SecurityMinValItem::newprice,
+            .average = &SecurityMinValItem::avgprice,
+            .volume = &SecurityMinValItem::volume,
+            .minuteVolume = &SecurityMinValItem::xs},
+        0);
 }
 
 bool TickFamily::parseSecurityMinValue(const uint8_t* data, int length, int type)
