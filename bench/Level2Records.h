@@ -5,8 +5,8 @@
 
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/Level2/Level2State.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
@@ -25,11 +25,11 @@ inline void holdStock()
     security->unit = 100;
     security->lastclose = 1000;
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1032;
     quote->lastclose = 1000;
-    EngineInternals::security(engine).stk_dynamic = quote;
+    HeldSecurity::holdQuote(engine, quote);
 }
 
 // Both queues full (more than the 33 shown) beside a ten-level book.

@@ -59,7 +59,8 @@ function(hy_tests name)
   endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   # The engine's test seam is a library of its own (support/CMakeLists.txt), compiled once.
-  list(REMOVE_ITEM support "${CMAKE_CURRENT_SOURCE_DIR}/support/EngineInternals.cpp")
+  list(REMOVE_ITEM support "${CMAKE_CURRENT_SOURCE_DIR}/support/EngineInternals.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/support/HeldSecurity.cpp")
   add_executable(${name} ${sources} ${support})
   # Under the sanitizers the code under test keeps -O1; the tests themselves, whose compile is
   # most of a sanitizer build, need no optimising.

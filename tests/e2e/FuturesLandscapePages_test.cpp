@@ -1,9 +1,9 @@
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Minute/TickState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
@@ -51,7 +51,7 @@ protected:
         security->code = kProduct;
         security->market = 1;
         security->type = 7;
-        EngineInternals::security(*e).securitystaticlist = security;
+        HeldSecurity::holdStatic(*e, security);
     }
     void TearDown() override
     {

@@ -2,10 +2,10 @@
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include "Foundation/Paths.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -389,7 +389,7 @@ TEST_F(OwnStockScreens, EditorClearCancelledAndRefusedAdditions)
         auto record = std::make_shared<SecurityStatic>();
         record->code = code;
         record->name = name;
-        EngineInternals::security(*e).securitystaticlist = record;
+        HeldSecurity::holdStatic(*e, record);
         editor->responseSecurityStatic(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     };

@@ -1,11 +1,11 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "support/EngineInternals.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -79,9 +79,9 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 
 TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 {
-    EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
-    EngineInternals::security(*e).stk_dynamic = std::make_shared<Stkdynamic>();
-    EngineInternals::security(*e).stk_type = 3;
+    HeldSecurity::holdStatic(*e, std::make_shared<SecurityStatic>());
+    HeldSecurity::holdQuote(*e, std::make_shared<Stkdynamic>());
+    HeldSecurity::setKind(*e, 3);
     ScreenNavigator::active().jumpToPanKou("SH600000");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
     EXPECT_FALSE(EngineInternals::isgrouppack(*e));

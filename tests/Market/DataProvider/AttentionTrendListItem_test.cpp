@@ -3,10 +3,10 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/Lists/AttentionState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose
     EXPECT_EQ(point.getPriceString(), "--");
 
     EXPECT_EQ(point.getPriceColor(), UIColor::black());
-    EngineInternals::security(e).stk_dynamic = std::make_shared<Stkdynamic>();
-    EngineInternals::security(e).stk_dynamic->lastclose = 1000;
+    auto quote = std::make_shared<Stkdynamic>();
+    quote->lastclose = 1000;
+    HeldSecurity::holdQuote(e, quote);
     struct Case {
         int32_t price;
         UIColor colour;

@@ -1,7 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/Tech/CBIAS.h"
@@ -89,7 +89,7 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
     };
     for (const Case& c : cases) {
         DataEngine& e = DataEngine::Instance();
-        EngineInternals::security(e).stk_type = 1;
+        HeldSecurity::setKind(e, 1);
         EngineInternals::marks(e).stockERType = 2;
         EngineInternals::kline(e).stk_kline = walkOf(80);
         e._calcKTech(7);

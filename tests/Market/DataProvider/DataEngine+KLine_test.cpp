@@ -2,8 +2,8 @@
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -70,8 +70,9 @@ protected:
     }
     void openSecurity(const std::string& code)
     {
-        EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
-        EngineInternals::security(*e).securitystaticlist->code = code;
+        auto record = std::make_shared<SecurityStatic>();
+        record->code = code;
+        HeldSecurity::holdStatic(*e, record);
     }
 };
 
@@ -398,7 +399,7 @@ TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     receive(kx::body({bar(20120509, 110)}), 0);
     openSecurity("SZ000001");
     e->requestMargKline(1, 1);  // the bars are another security's
-    EngineInternals::security(*e).securitystaticlist = nullptr;
+    HeldSecurity::holdStatic(*e, nullptr);
     e->requestMargKline(1, 1);
     EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     EXPECT_EQ(e->kline().stk_kline->size(), 1u);

@@ -3,11 +3,10 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +88,7 @@ TEST_F(KLineBarTexts, PricesTakeTheCurrentSecuritysDigits)
     TwoBars day;
     auto index = std::make_shared<SecurityStatic>();
     index->median = 3;
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = index;
+    HeldSecurity::holdStatic(DataEngine::Instance(), index);
     EXPECT_EQ(day.second.getOpenString(), "1.055");
 }
 
@@ -99,9 +98,10 @@ TEST_F(KLineBarTexts, TheTurnoverRateNeedsTheDynamicQuotesShareBase)
     day.second.vol = 2500;
     DataEngine& engine = DataEngine::Instance();
     EXPECT_EQ(day.second.getHSString(), "");
-    EngineInternals::security(engine).stk_dynamic = std::make_shared<Stkdynamic>();
+    auto quote = std::make_shared<Stkdynamic>();
+    HeldSecurity::holdQuote(engine, quote);
     EXPECT_EQ(day.second.getHSString(), "--");
-    EngineInternals::security(engine).stk_dynamic->gb = 100000;
+    quote->gb = 100000;
     EXPECT_EQ(day.second.getHSString(), "2.50%");
 }
 
@@ -113,7 +113,7 @@ TEST_F(KLineBarTexts, TheOpenInterestChangesAgainstThePreviousOne)
     auto contract = std::make_shared<SecurityStatic>();
     contract->type = 7;
     contract->yposition = 15000;
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = contract;
+    HeldSecurity::holdStatic(DataEngine::Instance(), contract);
     EXPECT_EQ(day.second.getSecurityPositionString(), "15320");
     EXPECT_EQ(day.second.getSecurityIncStockString(), "320");
     EXPECT_EQ(day.second.getSecurityVolString(), "1200");

@@ -4,7 +4,7 @@
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "support/EngineInternals.h"
-#include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "support/HeldSecurity.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
 #include "Market/DataProvider/MarketAnswerFixtures.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -37,7 +37,7 @@ inline void holdStatic(DataEngine& e, const std::string& code = "SH600000")
     MarketAnswerFixtures::Static s;
     s.code = code;
     const Bytes body = MarketAnswerFixtures::staticData(s);
-    SecurityFamily::of(e).parseSecuritySData(body.data(), int(body.size()));
+    HeldSecurity::parseStaticAnswer(e, body.data(), int(body.size()));
 }
 
 // A day series of dated raw values; DDZ sends 32-bit values, the others 16-bit ones.

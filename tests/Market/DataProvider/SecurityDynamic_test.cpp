@@ -2,10 +2,9 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition = 0)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
+    HeldSecurity::holdStatic(DataEngine::Instance(), s);
 }
 
 TEST_F(SecurityTexts, TheVolumeRatioInHundredths)

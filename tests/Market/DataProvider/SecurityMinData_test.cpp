@@ -2,11 +2,10 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
+    HeldSecurity::holdStatic(DataEngine::Instance(), s);
 }
 
 // The top bit of the price word is the trade direction; texts and price colours ignore it.
@@ -58,8 +57,9 @@ TEST_F(TickTexts, PriceExComparesWithTheDynamicQuoteWhenOneIsHeld)
     SecurityMinDataItem tick;
     tick.price = 0x80000000u | 400;
     EXPECT_EQ(tick.getPriceColor(), named("clrRise"));  // no settlement: against 0
-    EngineInternals::security(DataEngine::Instance()).stk_dynamic = std::make_shared<Stkdynamic>();
-    EngineInternals::security(DataEngine::Instance()).stk_dynamic->lastclose = 420;
+    auto quote = std::make_shared<Stkdynamic>();
+    quote->lastclose = 420;
+    HeldSecurity::holdQuote(DataEngine::Instance(), quote);
     EXPECT_EQ(tick.getPriceExColor(), named("clrFall"));
 }
 

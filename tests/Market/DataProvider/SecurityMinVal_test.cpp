@@ -2,10 +2,9 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ void holdSettlement(int32_t settlement)
     s->median = 0;
     s->totalequity = settlement;
     s->lastclose = 1;  // never the reference of a minute value
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
+    HeldSecurity::holdStatic(DataEngine::Instance(), s);
 }
 
 TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
@@ -47,7 +46,7 @@ TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
         EXPECT_EQ(point.getZFColor(), named(c.colour)) << c.price;
         EXPECT_EQ(point.getNewPriceColor(), named(c.colour)) << c.price;
     }
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist.reset();
+    HeldSecurity::holdStatic(DataEngine::Instance(), nullptr);
     SecurityMinValItem point;
     point.newprice = 4100;
     EXPECT_EQ(point.getZFString(), "--");  // no settlement held

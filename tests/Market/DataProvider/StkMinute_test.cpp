@@ -2,9 +2,8 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,9 @@ using MinuteTexts = EngineTest;
 
 TEST_F(MinuteTexts, PointsCompareWithThePreviousCloseOfTheHeldTrend)
 {
-    EngineInternals::security(DataEngine::Instance()).stk_minute = std::make_shared<StkMinute>();
-    EngineInternals::security(DataEngine::Instance()).stk_minute->closeprice = 1000;
+    auto trend = std::make_shared<StkMinute>();
+    trend->closeprice = 1000;
+    HeldSecurity::holdMinuteTrend(DataEngine::Instance(), trend);
     struct Case {
         int32_t time, price;
         const char *timeText, *change, *colour;

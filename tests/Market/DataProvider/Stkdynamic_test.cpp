@@ -2,10 +2,9 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +89,7 @@ TEST_F(DynamicQuoteTexts, AnIndexShowsWholeNumbersInItsExtendedText)
     auto index = std::make_shared<SecurityStatic>();
     index->type = 0;
     index->median = 2;
-    EngineInternals::security(DataEngine::Instance()).securitystaticlist = index;
+    HeldSecurity::holdStatic(DataEngine::Instance(), index);
     Stkdynamic q = quote(1250, 1200);
     EXPECT_EQ(q.getNewPriceStringEx(), "13");
     EXPECT_EQ(q.getNewPriceString(), "12.50");

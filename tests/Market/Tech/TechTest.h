@@ -6,8 +6,8 @@
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/PriceColumns.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 constexpr int32_t kDayCycle = 7;
@@ -29,11 +30,12 @@ public:
     static void setSecurity(int32_t type, int32_t erType, int32_t digits)
     {
         DataEngine& engine = DataEngine::Instance();
-        EngineInternals::security(engine).stk_type = type;
+        HeldSecurity::setKind(engine, type);
         EngineInternals::marks(engine).stockERType = erType;
-        EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
-        EngineInternals::security(engine).securitystaticlist->type = type;
-        EngineInternals::security(engine).securitystaticlist->median = digits;
+        auto record = std::make_shared<SecurityStatic>();
+        record->type = type;
+        record->median = digits;
+        HeldSecurity::holdStatic(engine, std::move(record));
     }
 
     // Bars whose high, low and close are all the given price.
@@ -72,7 +74,7 @@ public:
     {
         const DataEngine& engine = DataEngine::Instance();
         const PriceSource source{
-            priceSetFor(cycle, engine.marks().stockERType, engine.security().stk_type),
+            priceSetFor(cycle, engine.marks().stockERType, HeldSecurity::kind(engine)),
             engine.getSecurityBit()};
         const std::span<const KLineItem> held =
             bars ? std::span(*bars) : std::span<const KLineItem>();

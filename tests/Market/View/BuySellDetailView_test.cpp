@@ -4,7 +4,6 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -12,6 +11,7 @@
 #include "support/Screenshots.h"
 #include "Util/Util.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void holdTicks(int count, int answerCount)
     security->type = 1;
     security->lastclose = 1005;
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto header = std::make_shared<SecurityMinData>();
     header->pos = 40;
     header->num = answerCount;

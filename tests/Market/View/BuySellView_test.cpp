@@ -1,7 +1,7 @@
 #include "Market/DataProvider/Level2/Level2State.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/BuySellView.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -38,10 +38,10 @@ void holdBook(int count)
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->type = 1;
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto quote = std::make_shared<Stkdynamic>();
     quote->lastclose = 1000;
-    EngineInternals::security(engine).stk_dynamic = quote;
+    HeldSecurity::holdQuote(engine, quote);
 }
 
 struct Row {

@@ -5,11 +5,11 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StockList.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
@@ -107,12 +107,12 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
     security->code = "SH000001";
     security->median = 2;
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 300000;
     quote->lastclose = 300000;
     quote->amount = 5;
-    EngineInternals::security(engine).stk_dynamic = quote;
+    HeldSecurity::holdQuote(engine, quote);
     tick();  // on the "沪" entry
     ASSERT_EQ(shown(), (std::vector<std::string>{"沪A", "1010.00", "5.00", "1.23亿"}));
     host.render();

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/KLine/KLineState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 
@@ -269,7 +269,7 @@ TEST_F(KLineViewTest, TheExRightsTrianglePointsByMode)
 TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
 {
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).stk_type = 1;
+    HeldSecurity::setKind(engine, 1);
     EngineInternals::marks(engine).stockERType = 0;
     auto record = std::make_shared<stockERListItem>();
     record->date = 20300101;
@@ -477,8 +477,7 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
     futures->responseKline(nullptr);
     EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty());
 
-    EngineInternals::security(DataEngine::Instance()).securitydynamiclist =
-        std::make_shared<SecurityDynamic>();
+    HeldSecurity::holdDynamic(DataEngine::Instance(), std::make_shared<SecurityDynamic>());
     const auto strip = techLabels(record(*futures), futures->rtTopText());
     ASSERT_EQ(strip.size(), 3u);
     EXPECT_EQ(strip[0].alignment, TextAlignment::Left);

@@ -5,10 +5,9 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <memory>
 #include <string>
@@ -27,11 +26,11 @@ protected:
         security->median = 2;
         security->unit = unit;
         security->lastclose = 1000;
-        EngineInternals::security(engine()).securitystaticlist = security;
+        HeldSecurity::holdStatic(engine(), security);
         auto quote = std::make_shared<Stkdynamic>();
         quote->lastclose = 1000;
         quote->newprice = 1010;
-        EngineInternals::security(engine()).stk_dynamic = quote;
+        HeldSecurity::holdQuote(engine(), quote);
     }
 
     struct Drawn {

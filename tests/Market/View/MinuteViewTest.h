@@ -4,14 +4,14 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/MinuteView.h"
-#include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MinuteViewTest : public DrawnViewTest {
@@ -28,21 +28,23 @@ protected:
     // The current security of the kind (0 an index) with its previous close and day's extremes.
     static void holdSecurity(int32_t kind, int32_t close, int32_t high, int32_t low)
     {
-        SecurityState& security = EngineInternals::security(engine());
-        security.stk_type = kind;
-        security.securitystaticlist = std::make_shared<SecurityStatic>();
-        security.securitystaticlist->name = "浦发银行";
-        security.securitystaticlist->type = kind;
-        security.stk_dynamic = std::make_shared<Stkdynamic>();
-        security.stk_dynamic->lastclose = close;
-        security.stk_dynamic->high = high;
-        security.stk_dynamic->low = low;
-        security.stk_minute = std::make_shared<StkMinute>();
-        security.stk_minute->closeprice = close;
+        HeldSecurity::setKind(engine(), kind);
+        auto record = std::make_shared<SecurityStatic>();
+        record->name = "浦发银行";
+        record->type = kind;
+        HeldSecurity::holdStatic(engine(), std::move(record));
+        auto quote = std::make_shared<Stkdynamic>();
+        quote->lastclose = close;
+        quote->high = high;
+        quote->low = low;
+        HeldSecurity::holdQuote(engine(), std::move(quote));
+        auto trend = std::make_shared<StkMinute>();
+        trend->closeprice = close;
+        HeldSecurity::holdMinuteTrend(engine(), std::move(trend));
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {
-        auto& mins = EngineInternals::security(engine()).stk_minute->mins;
+        auto& mins = HeldSecurity::minuteTrend(engine())->mins;
         mins.clear();
         int32_t time = 930;
         for (const PointValues& values : points) {

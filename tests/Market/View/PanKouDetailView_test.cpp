@@ -5,11 +5,11 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Util/Util.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ void holdLatestTicks(int count)
     security->median = 2;
     security->lastclose = 1000;
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto& ticks = EngineInternals::ticks(engine).mintradelistex;
     ticks.clear();
     for (int i = 0; i < count; ++i) {

@@ -3,11 +3,11 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ void holdTicks(int count, int32_t firstPosition = 1000)
     security->median = 0;
     security->yposition = 900;
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::security(engine).securitystaticlist = security;
+    HeldSecurity::holdStatic(engine, security);
     auto& ticks = EngineInternals::ticks(engine).pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {

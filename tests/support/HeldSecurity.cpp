@@ -1,0 +1,52 @@
+#include "support/HeldSecurity.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals.h"
+
+#include <utility>
+
+namespace HeldSecurity {
+
+void setKind(DataEngine& e, int32_t kind)
+{
+    EngineInternals::security(e).stk_type = kind;
+}
+
+int32_t kind(const DataEngine& e)
+{
+    return e.security().stk_type;
+}
+
+void holdStatic(DataEngine& e, std::shared_ptr<SecurityStatic> record)
+{
+    EngineInternals::security(e).securitystaticlist = std::move(record);
+}
+
+void holdDynamic(DataEngine& e, std::shared_ptr<SecurityDynamic> record)
+{
+    EngineInternals::security(e).securitydynamiclist = std::move(record);
+}
+
+void holdQuote(DataEngine& e, std::shared_ptr<Stkdynamic> quote)
+{
+    EngineInternals::security(e).stk_dynamic = std::move(quote);
+}
+
+void holdMinuteTrend(DataEngine& e, std::shared_ptr<StkMinute> trend)
+{
+    EngineInternals::security(e).stk_minute = std::move(trend);
+}
+
+StkMinute* minuteTrend(DataEngine& e)
+{
+    return EngineInternals::security(e).stk_minute.get();
+}
+
+bool parseStaticAnswer(DataEngine& e, const uint8_t* data, int length)
+{
+    return SecurityFamily::of(e).parseSecuritySData(data, length);
+}
+
+}  // namespace HeldSecurity
