@@ -39,7 +39,10 @@ KeptStrokes::Drawn KeptStrokes::stroke(
     keepBefore(fresh, place.pixels);
     cairo_stroke(cr);
     cairo_surface_flush(surface);
-    keepAfter(fresh, place.pixels);
+    if (cairo_status(cr) == CAIRO_STATUS_SUCCESS)
+        keepAfter(fresh, place.pixels);
+    else
+        fresh.key.clear();  // a stroke Cairo failed on is not to be put back
     return Drawn::ByCairo;
 }
 
