@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,24 @@ void BM_MinuteChartFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_MinuteChartFrame)->Unit(benchmark::kMillisecond);
+
+// A day whose price dips for a single minute now and then (a stray trade in a thin stock): the
+// smoothed line turns back sharply at each dip and its flattened pieces fold there, so Cairo
+// strokes it.
+void BM_MinuteChartFrameWithDips(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        holdStockDay();
+        std::vector<StkMinuteItem>& minutes =
+            EngineInternals::security(DataEngine::Instance()).stk_minute->mins;
+        for (size_t i = 17; i < minutes.size(); i += 29)
+            minutes[i].price -= 25;
+        auto chart = std::make_shared<MinuteView>(window.bounds(), nullptr);
+        window.addSubview(chart);
+        chart->responseMinute(0);
+    });
+}
+BENCHMARK(BM_MinuteChartFrameWithDips)->Unit(benchmark::kMillisecond);
 
 // The Level-2 chart with the buy/sell volume lines of the whole day.
 void BM_Level2ChartFrame(benchmark::State& state)

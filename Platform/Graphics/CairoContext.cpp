@@ -5,6 +5,7 @@
 #include "Graphics/CachedLayer.h"
 #include "Graphics/DeviceGrid.h"
 #include "Graphics/DrawingHeap.h"
+#include "Graphics/KeptStrokes.h"
 #include "Graphics/ScaledPictures.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
@@ -338,9 +339,22 @@ void CairoContext::strokePath()
     if (!drawn) {
         handPathToCairo();
         setSource(state_.stroke);
-        cairo_stroke(cr_);
+        if (path && path->slanted)
+            strokeKeptByCairo(*path);
+        else
+            cairo_stroke(cr_);
     }
     endPath();
+}
+
+// A thin line the painters above refuse (a curve turning too sharply) is Cairo's; drawn again
+// over the same pixels, it leaves the pixels Cairo left the time before.
+void CairoContext::strokeKeptByCairo(const DirectPath& path)
+{
+    // One a thread, as the strokes it keeps are drawn.
+    thread_local KeptStrokes kept;
+    const Point shift = stateTarget()->shift();
+    kept.stroke(cr_, {path.target, shift.x, shift.y}, path.steps);
 }
 
 const std::optional<DirectTarget>& CairoContext::stateTarget()

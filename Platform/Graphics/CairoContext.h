@@ -112,6 +112,8 @@ private:
     bool paintScaledCopy(const Surface& image, const Rect& rect);
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
     bool strokeThinPolyline(const DirectPath& path);
+    // Strokes the path, in Cairo, by Cairo or as Cairo stroked it over the same pixels before.
+    void strokeKeptByCairo(const DirectPath& path);
     enum class PathPaint { Stroke, Fill };
     // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
     // false leaves it to Cairo.
