@@ -2,6 +2,7 @@
 
 #include "Graphics/CairoContext.h"
 #include "Graphics/DeviceGrid.h"
+#include "UIKit/BorderCoverage.h"
 #include "UIKit/CairoPath.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
@@ -191,10 +192,13 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage
     const double border = layer_.borderWidth();
     if (border > 0) {
         const Rect inset{border / 2, border / 2, area.width - border, area.height - border};
-        addRoundedRect(cr, inset, radius - border / 2);
-        cairo_set_line_width(cr, border);
-        setSource(cr, layer_.borderColor());
-        cairo_stroke(cr);
+        const Color& color = layer_.borderColor();
+        if (!strokeBorderFromCoverage(cr, inset, radius - border / 2, border, color)) {
+            addRoundedRect(cr, inset, radius - border / 2);
+            cairo_set_line_width(cr, border);
+            setSource(cr, color);
+            cairo_stroke(cr);
+        }
     }
 }
 

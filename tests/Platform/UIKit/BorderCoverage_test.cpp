@@ -1,0 +1,136 @@
+#include "UIKit/BorderCoverage.h"
+
+#include "Graphics/Surface.h"
+#include "UIKit/CairoPath.h"
+#include "support/PixelProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+// A border put on from its kept coverage must leave the pixels Cairo's stroke leaves, over any
+// ground; where Cairo would blend otherwise, nothing is put on and the caller strokes.
+
+namespace {
+
+constexpr int kSide = 120;
+
+// Opaque and translucent colours, stripes and a blank corner under the border.
+void paintGround(cairo_t* cr)
+{
+    cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, kSide, kSide / 3.0);
+    cairo_pattern_add_color_stop_rgba(ramp, 0, 0.9, 0.2, 0.1, 1);
+    cairo_pattern_add_color_stop_rgba(ramp, 0.5, 0.1, 0.3, 0.8, 0.6);
+    cairo_pattern_add_color_stop_rgba(ramp, 1, 0.2, 0.9, 0.4, 0.25);
+    cairo_set_source(cr, ramp);
+    cairo_rectangle(cr, 0, 0, kSide, kSide - 20);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ramp);
+    cairo_set_source_rgba(cr, 1, 1, 0.8, 0.7);
+    for (double x = -kSide; x < kSide; x += 9.5) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + kSide, kSide);
+    }
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+}
+
+struct Outline {
+    Point shift;  // whole pixels
+    Rect rect;
+    double radius, width;
+    Color color;
+};
+
+// Each outline on its own ground, once through `stroke` and once through Cairo.
+void compare(const Outline& outline)
+{
+    Surface expected(kSide, kSide), actual(kSide, kSide);
+    for (Surface* surface : {&expected, &actual}) {
+        cairo_t* cr = cairo_create(surface->cairoSurface());
+        paintGround(cr);
+        cairo_translate(cr, outline.shift.x, outline.shift.y);
+        const Color& c = outline.color;
+        if (surface == &expected) {
+            addRoundedRect(cr, outline.rect, outline.radius);
+            cairo_set_line_width(cr, outline.width);
+            cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
+            cairo_stroke(cr);
+        } else {
+            EXPECT_TRUE(strokeBorderFromCoverage(
+                cr, outline.rect, outline.radius, outline.width, outline.color));
+        }
+        cairo_destroy(cr);
+    }
+    EXPECT_EQ(differentPixels(expected, actual), 0);
+}
+
+TEST(BorderCoverageTest, LeavesThePixelsCairosStrokeLeaves)
+{
+    const Color white{1, 1, 1, 0.9f}, wash{1, 1, 1, 0.5f}, blue{0.06f, 0.12f, 0.32f, 0.3f};
+    // Dialogs and buttons as views outline them (half the width in from the bounds), at
+    // fractional sizes, thin and wide, and the same outline again after others were kept.
+    const Outline outlines[] = {
+        {{5, 7}, {1, 1, 100, 80}, 9, 2, white},
+        {{10, 3}, {0.5, 0.5, 60, 30}, 5.5, 1, wash},
+        {{0, 0}, {0.5, 0.5, 59.3, 30.6}, 5.5, 1, wash},
+        {{20, 20}, {3.25, 2.75, 70, 41.5}, 12, 3.5, blue},
+        {{2, 2}, {1, 1, 40, 20}, 30, 1.5, white},
+        {{0, 0}, {0.4, 0.4, 100, 100}, 1, 0.8, blue},
+        {{5, 7}, {1, 1, 100, 80}, 9, 2, white},
+        {{5, 7}, {1, 1, 100, 80}, 9, 2, wash},
+    };
+    for (const Outline& outline : outlines) {
+        SCOPED_TRACE(::testing::Message()
+            << outline.rect.width << " x " << outline.rect.height << ", radius " << outline.radius
+            << ", width " << outline.width);
+        compare(outline);
+    }
+}
+
+TEST(BorderCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
+{
+    const Rect rect{1, 1, 60, 30};
+    const Color wash{1, 1, 1, 0.5f};
+    struct Case {
+        std::string what;
+        Rect rect;
+        double radius;
+        Color color;
+        std::function<void(cairo_t*)> setUp;
+    };
+    const Case cases[] = {
+        {"opaque colour", rect, 6, {1, 1, 1, 1}, [](cairo_t*) {}},
+        {"square corners", rect, 0, wash, [](cairo_t*) {}},
+        {"in a group", rect, 6, wash, [](cairo_t* cr) { cairo_push_group(cr); }},
+        {"fractional shift", rect, 6, wash, [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
+        {"scaled", rect, 6, wash, [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
+        {"clip through the outline", rect, 6, wash,
+            [](cairo_t* cr) {
+                cairo_rectangle(cr, 0, 0, 30, 30);
+                cairo_clip(cr);
+            }},
+        {"outline past the target", {-3, 1, 60, 30}, 6, wash, [](cairo_t*) {}},
+        {"dashed", rect, 6, wash,
+            [](cairo_t* cr) {
+                const double dash = 2;
+                cairo_set_dash(cr, &dash, 1, 0);
+            }},
+        {"round joins", rect, 6, wash,
+            [](cairo_t* cr) { cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface target(kSide, kSide);
+        cairo_t* cr = cairo_create(target.cairoSurface());
+        paintGround(cr);
+        c.setUp(cr);
+        EXPECT_FALSE(strokeBorderFromCoverage(cr, c.rect, c.radius, 1, c.color));
+        cairo_destroy(cr);
+    }
+}
+
+}  // namespace
