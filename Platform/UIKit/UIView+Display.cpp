@@ -2,7 +2,7 @@
 
 #include "Graphics/CairoContext.h"
 #include "Graphics/DeviceGrid.h"
-#include "UIKit/BorderCoverage.h"
+#include "UIKit/LayerCoverage.h"
 #include "UIKit/CairoPath.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
@@ -170,7 +170,8 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage
     const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
     const bool ownPaintShows = !occlusion.hidesOwnPaint(*this);
-    if (ownPaintShows && backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds)) {
+    if (ownPaintShows && backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds) &&
+        !fillBackgroundFromCoverage(cr, area, radius, backgroundColor_)) {
         addRoundedRect(cr, area, radius);
         setSource(cr, backgroundColor_);
         cairo_fill(cr);

@@ -1,4 +1,4 @@
-#include "UIKit/BorderCoverage.h"
+#include "UIKit/LayerCoverage.h"
 
 #include "Graphics/Surface.h"
 #include "UIKit/CairoPath.h"
@@ -9,9 +9,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
-// A border put on from its kept coverage must leave the pixels Cairo's stroke leaves, over any
-// ground; where Cairo would blend otherwise, nothing is put on and the caller strokes.
+// A background or border put on from its kept coverage must leave the pixels Cairo's fill or
+// stroke leaves, over any ground; where Cairo would blend otherwise, nothing is put on and the
+// caller fills or strokes.
 
 namespace {
 
@@ -41,11 +43,11 @@ void paintGround(cairo_t* cr)
 struct Outline {
     Point shift;  // whole pixels
     Rect rect;
-    double radius, width;
+    double radius, width;  // width 0: filled
     Color color;
 };
 
-// Each outline on its own ground, once through `stroke` and once through Cairo.
+// Each shape on its own ground, once from its coverage and once through Cairo.
 void compare(const Outline& outline)
 {
     Surface expected(kSide, kSide), actual(kSide, kSide);
@@ -54,21 +56,28 @@ void compare(const Outline& outline)
         paintGround(cr);
         cairo_translate(cr, outline.shift.x, outline.shift.y);
         const Color& c = outline.color;
+        const bool filled = outline.width == 0;
         if (surface == &expected) {
             addRoundedRect(cr, outline.rect, outline.radius);
-            cairo_set_line_width(cr, outline.width);
             cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
-            cairo_stroke(cr);
+            if (filled) {
+                cairo_fill(cr);
+            } else {
+                cairo_set_line_width(cr, outline.width);
+                cairo_stroke(cr);
+            }
+        } else if (filled) {
+            EXPECT_TRUE(fillBackgroundFromCoverage(cr, outline.rect, outline.radius, c));
         } else {
-            EXPECT_TRUE(strokeBorderFromCoverage(
-                cr, outline.rect, outline.radius, outline.width, outline.color));
+            EXPECT_TRUE(
+                strokeBorderFromCoverage(cr, outline.rect, outline.radius, outline.width, c));
         }
         cairo_destroy(cr);
     }
     EXPECT_EQ(differentPixels(expected, actual), 0);
 }
 
-TEST(BorderCoverageTest, LeavesThePixelsCairosStrokeLeaves)
+TEST(LayerCoverageTest, LeavesThePixelsCairosStrokeLeaves)
 {
     const Color white{1, 1, 1, 0.9f}, wash{1, 1, 1, 0.5f}, blue{0.06f, 0.12f, 0.32f, 0.3f};
     // Dialogs and buttons as views outline them (half the width in from the bounds), at
@@ -91,20 +100,45 @@ TEST(BorderCoverageTest, LeavesThePixelsCairosStrokeLeaves)
     }
 }
 
-TEST(BorderCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
+// Panels and buttons as views fill them, a dimmed backdrop, and square boxes of every width up
+// to a few runs of eight, at fractional sizes where the corners are rounded.
+TEST(LayerCoverageTest, LeavesThePixelsCairosFillLeaves)
+{
+    const Color panel{0.06f, 0.12f, 0.32f, 0.92f}, wash{1, 1, 1, 0.18f}, dim{0, 0, 0, 0.4f};
+    std::vector<Outline> shapes = {
+        {{5, 7}, {0, 0, 100, 80}, 10, 0, panel},
+        {{10, 3}, {0, 0, 60.5, 30.25}, 6, 0, wash},
+        {{0, 0}, {0, 0, kSide, kSide}, 0, 0, dim},
+        {{2, 2}, {0.5, 1.75, 40, 20}, 30, 0, panel},
+        {{5, 7}, {0, 0, 100, 80}, 10, 0, wash},
+    };
+    for (int width = 1; width <= 27; ++width) {
+        shapes.push_back({{3, 4}, {1, 2, double(width), 9}, 0, 0, width % 2 ? dim : panel});
+    }
+    for (const Outline& shape : shapes) {
+        SCOPED_TRACE(::testing::Message()
+            << shape.rect.width << " x " << shape.rect.height << ", radius " << shape.radius);
+        compare(shape);
+    }
+}
+
+TEST(LayerCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
 {
     const Rect rect{1, 1, 60, 30};
     const Color wash{1, 1, 1, 0.5f};
+    enum class Refused { Both, StrokeOnly, FillOnly };
     struct Case {
         std::string what;
         Rect rect;
         double radius;
         Color color;
         std::function<void(cairo_t*)> setUp;
+        Refused refused = Refused::Both;
     };
     const Case cases[] = {
         {"opaque colour", rect, 6, {1, 1, 1, 1}, [](cairo_t*) {}},
-        {"square corners", rect, 0, wash, [](cairo_t*) {}},
+        {"square corners", rect, 0, wash, [](cairo_t*) {}, Refused::StrokeOnly},
+        {"square box off whole pixels", {1, 1.5, 60, 30}, 0, wash, [](cairo_t*) {}},
         {"in a group", rect, 6, wash, [](cairo_t* cr) { cairo_push_group(cr); }},
         {"fractional shift", rect, 6, wash, [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
         {"scaled", rect, 6, wash, [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
@@ -118,9 +152,14 @@ TEST(BorderCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
             [](cairo_t* cr) {
                 const double dash = 2;
                 cairo_set_dash(cr, &dash, 1, 0);
-            }},
+            },
+            Refused::StrokeOnly},
         {"round joins", rect, 6, wash,
-            [](cairo_t* cr) { cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); }},
+            [](cairo_t* cr) { cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); },
+            Refused::StrokeOnly},
+        {"even-odd fill", rect, 6, wash,
+            [](cairo_t* cr) { cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD); },
+            Refused::FillOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +167,12 @@ TEST(BorderCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
         cairo_t* cr = cairo_create(target.cairoSurface());
         paintGround(cr);
         c.setUp(cr);
-        EXPECT_FALSE(strokeBorderFromCoverage(cr, c.rect, c.radius, 1, c.color));
+        if (c.refused != Refused::FillOnly) {
+            EXPECT_FALSE(strokeBorderFromCoverage(cr, c.rect, c.radius, 1, c.color));
+        }
+        if (c.refused != Refused::StrokeOnly) {
+            EXPECT_FALSE(fillBackgroundFromCoverage(cr, c.rect, c.radius, c.color));
+        }
         cairo_destroy(cr);
     }
 }
