@@ -23,7 +23,7 @@ struct Coverage {
     };
     Rect rect;
     double radius = 0, width = 0;                  // width 0: filled
-    int left = 0, top = 0, right = 0, bottom = 0;  // the pixels the runs lie in
+    int left = 0, top = 0, right = 0, bottom = 0;  // the pixels the runs lie in, for safety
     std::vector<Run> runs;
     std::vector<uint8_t> weights;
 
@@ -136,24 +136,35 @@ bool blendsAsPixman(cairo_t* cr, const Color& color)
         cairo_get_tolerance(cr) == kCairosTolerance;
 }
 
-// The kept coverage blended in, when it lies inside the clip.
-bool blend(cairo_t* cr, const Coverage& coverage, const Color& color)
+// The shape's coverage blended in, when it lies inside the clip: first the pixels the shape
+// reaches (a stroke half its width out), so that the coverage of a shape the clip cuts, or of a
+// view far larger than the target, is never made; then, for safety, the pixels it covers.
+bool blend(cairo_t* cr, const Rect& rect, double radius, double width, const Color& color)
 {
     const std::optional<DirectTarget> target = directTarget(cr);
     if (!target) {
         return false;
     }
     const PixelTarget& pixels = target->pixels;
-    const int dx = int(target->shift().x), dy = int(target->shift().y);
-    if (coverage.left + dx < pixels.clipLeft || coverage.top + dy < pixels.clipTop ||
-        coverage.right + dx > pixels.clipRight || coverage.bottom + dy > pixels.clipBottom) {
+    const double dx = target->shift().x, dy = target->shift().y;
+    const double reach = width / 2;
+    if (std::floor(rect.x - reach + dx) < pixels.clipLeft ||
+        std::floor(rect.y - reach + dy) < pixels.clipTop ||
+        std::ceil(rect.maxX() + reach + dx) > pixels.clipRight ||
+        std::ceil(rect.maxY() + reach + dy) > pixels.clipBottom) {
+        return false;
+    }
+    const Coverage& coverage = coverageOf(rect, radius, width);
+    const int x = int(dx), y = int(dy);
+    if (coverage.left + x < pixels.clipLeft || coverage.top + y < pixels.clipTop ||
+        coverage.right + x > pixels.clipRight || coverage.bottom + y > pixels.clipBottom) {
         return false;
     }
     const uint32_t source = paintedPixel(color);
     for (const Coverage::Run& run : coverage.runs) {
         uint32_t* to =
-            reinterpret_cast<uint32_t*>(pixels.data + ptrdiff_t(run.y + dy) * pixels.stride) +
-            run.x + dx;
+            reinterpret_cast<uint32_t*>(pixels.data + ptrdiff_t(run.y + y) * pixels.stride) +
+            run.x + x;
         if (run.weights == Coverage::kWhole) {
             SolidOver::blendRun(source, to, run.length);
             continue;
@@ -181,7 +192,7 @@ bool fillBackgroundFromCoverage(cairo_t* cr, const Rect& rect, double radius, co
         (clampedRadius(rect, radius) <= 0 && !isWholeRect(rect))) {
         return false;
     }
-    return blend(cr, coverageOf(rect, radius, 0), color);
+    return blend(cr, rect, radius, 0, color);
 }
 
 bool strokeBorderFromCoverage(
@@ -194,5 +205,5 @@ bool strokeBorderFromCoverage(
         cairo_get_miter_limit(cr) != kCairosMiterLimit || cairo_get_dash_count(cr) != 0) {
         return false;
     }
-    return blend(cr, coverageOf(rect, radius, width), color);
+    return blend(cr, rect, radius, width, color);
 }
