@@ -12,9 +12,9 @@
 
 namespace {
 
-// A shape's coverage as runs of pixels a row, in whole pixels of user space (the shift to the
-// target is whole pixels, so the coverage lands the same anywhere): runs covered whole, and
-// runs with their weights.
+// A shape's coverage at a fraction of a pixel from the pixel grid, as runs of pixels a row in
+// whole pixels from the shift's whole part (so it lands the same at any whole shift): runs
+// covered whole, and runs with their weights.
 struct Coverage {
     static constexpr size_t kWhole = std::numeric_limits<size_t>::max();
     struct Run {
@@ -22,14 +22,15 @@ struct Coverage {
         size_t weights;  // where its weights start in `weights`; kWhole for none
     };
     Rect rect;
+    Point fraction;                                // of the shift to the target
     double radius = 0, width = 0;                  // width 0: filled
     int left = 0, top = 0, right = 0, bottom = 0;  // the pixels the runs lie in, for safety
     std::vector<Run> runs;
     std::vector<uint8_t> weights;
 
-    bool isOf(const Rect& r, double rad, double w) const
+    bool isOf(const Rect& r, Point f, double rad, double w) const
     {
-        return rect == r && radius == rad && width == w;
+        return rect == r && fraction == f && radius == rad && width == w;
     }
     void add(int x, int y, const uint8_t* from, int length);
 };
@@ -56,10 +57,11 @@ void Coverage::add(int x, int y, const uint8_t* from, int length)
 
 // Cairo's fill or stroke of the shape with Cairo's defaults but the width, on a blank 8-bit
 // surface with room around it: what is left is its coverage.
-Coverage drawCoverage(const Rect& rect, double radius, double width)
+Coverage drawCoverage(const Rect& rect, Point fraction, double radius, double width)
 {
     Coverage kept;
     kept.rect = rect;
+    kept.fraction = fraction;
     kept.radius = radius;
     kept.width = width;
     const double reach = width / 2 + 2;
@@ -72,7 +74,7 @@ Coverage drawCoverage(const Rect& rect, double radius, double width)
     kept.bottom = top;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top);
     cairo_t* cr = cairo_create(mask);
-    cairo_translate(cr, -left, -top);
+    cairo_translate(cr, fraction.x - left, fraction.y - top);
     addRoundedRect(cr, rect, radius);
     if (width > 0) {
         cairo_set_line_width(cr, width);
@@ -102,20 +104,20 @@ Coverage drawCoverage(const Rect& rect, double radius, double width)
     return kept;
 }
 
-const Coverage& coverageOf(const Rect& rect, double radius, double width)
+const Coverage& coverageOf(const Rect& rect, Point fraction, double radius, double width)
 {
     // A screen's dialogs, backdrops and buttons: a few shapes, kept for the run of the thread.
     constexpr size_t kKept = 16;
     thread_local std::vector<Coverage> kept;
-    const auto found = std::find_if(
-        kept.begin(), kept.end(), [&](const Coverage& c) { return c.isOf(rect, radius, width); });
+    const auto found = std::find_if(kept.begin(), kept.end(),
+        [&](const Coverage& c) { return c.isOf(rect, fraction, radius, width); });
     if (found != kept.end()) {
         return *found;
     }
     if (kept.size() >= kKept) {
         kept.erase(kept.begin());
     }
-    kept.push_back(drawCoverage(rect, radius, width));
+    kept.push_back(drawCoverage(rect, fraction, radius, width));
     return kept.back();
 }
 
@@ -136,12 +138,17 @@ bool blendsAsPixman(cairo_t* cr, const Color& color)
         cairo_get_tolerance(cr) == kCairosTolerance;
 }
 
+double clampedRadius(const Rect& rect, double radius)
+{
+    return std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
+}
+
 // The shape's coverage blended in, when it lies inside the clip: first the pixels the shape
 // reaches (a stroke half its width out), so that the coverage of a shape the clip cuts, or of a
 // view far larger than the target, is never made; then, for safety, the pixels it covers.
 bool blend(cairo_t* cr, const Rect& rect, double radius, double width, const Color& color)
 {
-    const std::optional<DirectTarget> target = directTarget(cr);
+    const std::optional<DirectTarget> target = directTarget(cr, ShiftOf::AnyAmount);
     if (!target) {
         return false;
     }
@@ -154,8 +161,13 @@ bool blend(cairo_t* cr, const Rect& rect, double radius, double width, const Col
         std::ceil(rect.maxY() + reach + dy) > pixels.clipBottom) {
         return false;
     }
-    const Coverage& coverage = coverageOf(rect, radius, width);
-    const int x = int(dx), y = int(dy);
+    // Cairo fills a square box off the pixel grid box by box.
+    const Rect landing{rect.x + dx, rect.y + dy, rect.width, rect.height};
+    if (width == 0 && clampedRadius(rect, radius) <= 0 && !isWholeRect(landing)) {
+        return false;
+    }
+    const int x = int(std::floor(dx)), y = int(std::floor(dy));
+    const Coverage& coverage = coverageOf(rect, {dx - x, dy - y}, radius, width);
     if (coverage.left + x < pixels.clipLeft || coverage.top + y < pixels.clipTop ||
         coverage.right + x > pixels.clipRight || coverage.bottom + y > pixels.clipBottom) {
         return false;
@@ -178,18 +190,12 @@ bool blend(cairo_t* cr, const Rect& rect, double radius, double width, const Col
     return true;
 }
 
-double clampedRadius(const Rect& rect, double radius)
-{
-    return std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
-}
-
 }  // namespace
 
 bool fillBackgroundFromCoverage(cairo_t* cr, const Rect& rect, double radius, const Color& color)
 {
     if (rect.width <= 0 || rect.height <= 0 || !blendsAsPixman(cr, color) ||
-        cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING ||
-        (clampedRadius(rect, radius) <= 0 && !isWholeRect(rect))) {
+        cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING) {
         return false;
     }
     return blend(cr, rect, radius, 0, color);

@@ -14,11 +14,11 @@
 // (`SolidOver`).
 //
 // Only where Cairo would composite that way: an image of 32-bit pixels with alpha, not a group
-// (Cairo fills a blank target its own way), drawn over, reached by a shift of whole pixels,
-// Cairo's default fill and stroke settings, the shape inside the one pixel-aligned clip
-// rectangle, and either rounded or (filled) on whole pixels: Cairo stroke squares and fills
-// fractional boxes box by box. Each returns false, having drawn nothing, anywhere else: the
-// caller fills or strokes.
+// (Cairo fills a blank target its own way), drawn over, reached by a plain shift (a fraction of
+// a pixel is kept with the coverage), Cairo's default fill and stroke settings, the shape inside
+// the one pixel-aligned clip rectangle, and either rounded or (filled) on whole pixels: Cairo
+// strokes squares and fills fractional boxes box by box. Each returns false, having drawn
+// nothing, anywhere else: the caller fills or strokes.
 bool fillBackgroundFromCoverage(cairo_t* cr, const Rect& rect, double radius, const Color& color);
 bool strokeBorderFromCoverage(
     cairo_t* cr, const Rect& rect, double radius, double width, const Color& color);

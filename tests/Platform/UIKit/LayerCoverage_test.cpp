@@ -41,7 +41,7 @@ void paintGround(cairo_t* cr)
 }
 
 struct Outline {
-    Point shift;  // whole pixels
+    Point shift;
     Rect rect;
     double radius, width;  // width 0: filled
     Color color;
@@ -81,9 +81,12 @@ TEST(LayerCoverageTest, LeavesThePixelsCairosStrokeLeaves)
 {
     const Color white{1, 1, 1, 0.9f}, wash{1, 1, 1, 0.5f}, blue{0.06f, 0.12f, 0.32f, 0.3f};
     // Dialogs and buttons as views outline them (half the width in from the bounds), at
-    // fractional sizes, thin and wide, and the same outline again after others were kept.
+    // fractional sizes and places, thin and wide, and the same outline again after others were
+    // kept.
     const Outline outlines[] = {
         {{5, 7}, {1, 1, 100, 80}, 9, 2, white},
+        {{5, 7.5}, {1, 1, 100, 80}, 9, 2, white},
+        {{10.25, 3.7}, {0.5, 0.5, 60, 30}, 5.5, 1, wash},
         {{10, 3}, {0.5, 0.5, 60, 30}, 5.5, 1, wash},
         {{0, 0}, {0.5, 0.5, 59.3, 30.6}, 5.5, 1, wash},
         {{20, 20}, {3.25, 2.75, 70, 41.5}, 12, 3.5, blue},
@@ -101,12 +104,14 @@ TEST(LayerCoverageTest, LeavesThePixelsCairosStrokeLeaves)
 }
 
 // Panels and buttons as views fill them, a dimmed backdrop, and square boxes of every width up
-// to a few runs of eight, at fractional sizes where the corners are rounded.
+// to a few runs of eight, at fractional sizes and places where the corners are rounded.
 TEST(LayerCoverageTest, LeavesThePixelsCairosFillLeaves)
 {
     const Color panel{0.06f, 0.12f, 0.32f, 0.92f}, wash{1, 1, 1, 0.18f}, dim{0, 0, 0, 0.4f};
     std::vector<Outline> shapes = {
         {{5, 7}, {0, 0, 100, 80}, 10, 0, panel},
+        {{5, 7.5}, {0, 0, 100, 80}, 10, 0, panel},
+        {{0.3, 20.8}, {0, 0, 60.5, 30.25}, 6, 0, wash},
         {{10, 3}, {0, 0, 60.5, 30.25}, 6, 0, wash},
         {{0, 0}, {0, 0, kSide, kSide}, 0, 0, dim},
         {{2, 2}, {0.5, 1.75, 40, 20}, 30, 0, panel},
@@ -140,7 +145,8 @@ TEST(LayerCoverageTest, LeavesToCairoWhatCairoBlendsOtherwise)
         {"square corners", rect, 0, wash, [](cairo_t*) {}, Refused::StrokeOnly},
         {"square box off whole pixels", {1, 1.5, 60, 30}, 0, wash, [](cairo_t*) {}},
         {"in a group", rect, 6, wash, [](cairo_t* cr) { cairo_push_group(cr); }},
-        {"fractional shift", rect, 6, wash, [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
+        {"square box shifted off whole pixels", rect, 0, wash,
+            [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
         {"scaled", rect, 6, wash, [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
         {"clip through the outline", rect, 6, wash,
             [](cairo_t* cr) {
