@@ -2,8 +2,8 @@
 
 #include "Graphics/CairoContext.h"
 #include "Graphics/DeviceGrid.h"
-#include "UIKit/LayerCoverage.h"
 #include "UIKit/CairoPath.h"
+#include "UIKit/LayerCoverage.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
 #include "UIKit/ViewOcclusion.h"
