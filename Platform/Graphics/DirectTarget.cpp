@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-std::optional<DirectTarget> directTarget(cairo_t* cr)
+std::optional<DirectTarget> directTarget(cairo_t* cr, ShiftOf shiftOf)
 {
     cairo_surface_t* surface = cairo_get_group_target(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
@@ -17,7 +17,8 @@ std::optional<DirectTarget> directTarget(cairo_t* cr)
     const cairo_format_t format = cairo_image_surface_get_format(surface);
     const DeviceGrid grid = DeviceGrid::of(cr);
     if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || grid.scaleX != 1 ||
-        grid.scaleY != 1 || !grid.onlyShifts() || !grid.shiftsByWholePoints() ||
+        grid.scaleY != 1 || !grid.onlyShifts() ||
+        (shiftOf == ShiftOf::WholePixels && !grid.shiftsByWholePoints()) ||
         !grid.offsetByWholePoints()) {
         return std::nullopt;
     }

@@ -22,7 +22,10 @@ struct DirectTarget {
     Point shift() const { return {translation.x + offset.x, translation.y + offset.y}; }
 };
 
-std::optional<DirectTarget> directTarget(cairo_t* cr);
+// With `ShiftOf::AnyAmount` the transform may shift by a fraction of a pixel too (the painter
+// then lands its shapes on the pixels itself); the surface's offset stays whole pixels.
+enum class ShiftOf { WholePixels, AnyAmount };
+std::optional<DirectTarget> directTarget(cairo_t* cr, ShiftOf shift = ShiftOf::WholePixels);
 
 // The premultiplied pixel Cairo writes for a colour painted over nothing (the colour itself for
 // an opaque one), read back from Cairo so that its rounding of the colour holds; the last few

@@ -39,19 +39,24 @@ void UISwitch::endTracking(const UITouch& touch)
     }
 }
 
-// The track shows the colour of the side the thumb left uncovered, with its word.
 void UISwitch::drawRect(const Rect& rect)
 {
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
     }
+    context->drawLayer(look_, [&](GraphicsContext& layer) { drawLook(layer, rect); });
+}
+
+// The track shows the colour of the side the thumb left uncovered, with its word.
+void UISwitch::drawLook(GraphicsContext& context, const Rect& rect) const
+{
     const Rect track{rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1};
     const double radius = track.height / 2;
-    context->beginPath();
-    context->addRoundedRect(track, radius);
-    context->setFillColor(on_ ? kOnTrack : kOffTrack);
-    context->fillPath();
+    context.beginPath();
+    context.addRoundedRect(track, radius);
+    context.setFillColor(on_ ? kOnTrack : kOffTrack);
+    context.fillPath();
     const Rect thumb{
         on_ ? track.maxX() - kThumbWidth : track.x, track.y, kThumbWidth, track.height};
     // The word's capital height is centred on the track: its line box holds room for descenders
@@ -61,21 +66,21 @@ void UISwitch::drawRect(const Rect& rect)
     const double baseline = track.y + (track.height + metrics.capHeight) / 2;
     const Rect word{on_ ? track.x : thumb.maxX(), baseline - metrics.ascender,
         track.width - kThumbWidth, metrics.lineHeight};
-    context->setFillColor(on_ ? UIColor::white() : kOffText);
-    context->drawText(on_ ? "开" : "关", word, font, TextAlignment::Center, LineBreakMode::Clip);
-    context->saveGState();
-    context->beginPath();
-    context->addRoundedRect(thumb, radius);
-    context->clip();
+    context.setFillColor(on_ ? UIColor::white() : kOffText);
+    context.drawText(on_ ? "开" : "关", word, font, TextAlignment::Center, LineBreakMode::Clip);
+    context.saveGState();
+    context.beginPath();
+    context.addRoundedRect(thumb, radius);
+    context.clip();
     const Color shade[] = {isHighlighted() ? kThumbBottom : kThumbTop, kThumbBottom};
-    context->drawLinearGradient(shade, {0, thumb.y}, {0, thumb.maxY()});
-    context->restoreGState();
-    context->beginPath();
-    context->addRoundedRect(thumb, radius);
-    context->setStrokeColor(kEdge);
-    context->setLineWidth(1);
-    context->strokePath();
-    context->beginPath();
-    context->addRoundedRect(track, radius);
-    context->strokePath();
+    context.drawLinearGradient(shade, {0, thumb.y}, {0, thumb.maxY()});
+    context.restoreGState();
+    context.beginPath();
+    context.addRoundedRect(thumb, radius);
+    context.setStrokeColor(kEdge);
+    context.setLineWidth(1);
+    context.strokePath();
+    context.beginPath();
+    context.addRoundedRect(track, radius);
+    context.strokePath();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/CachedLayer.h"
 #include "UIKit/UIControl.h"
 
 // An on/off switch of a fixed size. A tap turns it over and sends value-changed; setting it
@@ -21,5 +22,10 @@ protected:
     void endTracking(const UITouch& touch) override;
 
 private:
+    void drawLook(GraphicsContext& context, const Rect& rect) const;
+
     bool on_ = false;
+    // Its look changes only with its state and size: the pixels are put back while the drawing
+    // is the same, sparing the rounded paths, the gradient and the clip to the thumb.
+    CachedLayer look_;
 };

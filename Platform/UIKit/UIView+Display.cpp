@@ -3,6 +3,7 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/DeviceGrid.h"
 #include "UIKit/CairoPath.h"
+#include "UIKit/LayerCoverage.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
 #include "UIKit/ViewOcclusion.h"
@@ -169,7 +170,8 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage
     const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
     const bool ownPaintShows = !occlusion.hidesOwnPaint(*this);
-    if (ownPaintShows && backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds)) {
+    if (ownPaintShows && backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds) &&
+        !fillBackgroundFromCoverage(cr, area, radius, backgroundColor_)) {
         addRoundedRect(cr, area, radius);
         setSource(cr, backgroundColor_);
         cairo_fill(cr);
@@ -191,10 +193,13 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage
     const double border = layer_.borderWidth();
     if (border > 0) {
         const Rect inset{border / 2, border / 2, area.width - border, area.height - border};
-        addRoundedRect(cr, inset, radius - border / 2);
-        cairo_set_line_width(cr, border);
-        setSource(cr, layer_.borderColor());
-        cairo_stroke(cr);
+        const Color& color = layer_.borderColor();
+        if (!strokeBorderFromCoverage(cr, inset, radius - border / 2, border, color)) {
+            addRoundedRect(cr, inset, radius - border / 2);
+            cairo_set_line_width(cr, border);
+            setSource(cr, color);
+            cairo_stroke(cr);
+        }
     }
 }
 

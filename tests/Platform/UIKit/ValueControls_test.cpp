@@ -101,6 +101,43 @@ TEST_F(ValueControlsTest, SwitchWordSitsInTheMiddleOfTheTrack)
     }
 }
 
+// The switch keeps the pixels of its look while its state holds: each turn and each press shows
+// as a switch first drawn in that state shows it.
+TEST_F(ValueControlsTest, SwitchShowsEveryStateItIsPutIn)
+{
+    struct State {
+        bool on, highlighted;
+    };
+    const State states[] = {
+        {true, false}, {false, false}, {false, true}, {true, true}, {true, false}};
+    const Point kept{100, 100};
+    const Point fresh{100, 200};
+    auto toggle = std::make_shared<UISwitch>(Rect{kept.x, kept.y, 0, 0});
+    window->addSubview(toggle);
+    for (const State& state : states) {
+        SCOPED_TRACE(std::string(state.on ? "on" : "off") + (state.highlighted ? ", pressed" : ""));
+        toggle->setOn(state.on);
+        toggle->setHighlighted(state.highlighted);
+        auto first = std::make_shared<UISwitch>(Rect{fresh.x, fresh.y, 0, 0});
+        first->setOn(state.on);
+        first->setHighlighted(state.highlighted);
+        window->addSubview(first);
+        const Surface& screen = host.render();
+        SavePictureOnFailure keep(screen);
+        int different = 0;
+        for (int y = 0; y < int(UISwitch::kHeight); ++y) {
+            for (int x = 0; x < int(UISwitch::kWidth); ++x) {
+                different += screen.pixel(int(kept.x) + x, int(kept.y) + y) ==
+                        screen.pixel(int(fresh.x) + x, int(fresh.y) + y)
+                    ? 0
+                    : 1;
+            }
+        }
+        EXPECT_EQ(different, 0);
+        first->removeFromSuperview();
+    }
+}
+
 TEST_F(ValueControlsTest, SliderSendsValuesWhileDraggedOnlyWhenContinuous)
 {
     struct Case {
