@@ -1,6 +1,8 @@
 #include "Graphics/SolidOver.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 namespace {
 
@@ -25,6 +27,7 @@ uint32_t over(uint32_t color, uint32_t pixel)
     return times(pixel, 0xff - (color >> 24)) + color;
 }
 
+#if defined(__x86_64__)
 // The same arithmetic on eight pixels as sixteen 16-bit channels a half; pixman's SSE2 path
 // rounds with a high multiply by 257, which gives (t + (t >> 8)) >> 8 for every t it meets.
 __attribute__((target("avx2"))) int blendEights(uint32_t color, uint32_t* pixels, int count)
@@ -47,6 +50,7 @@ __attribute__((target("avx2"))) int blendEights(uint32_t color, uint32_t* pixels
     }
     return done;
 }
+#endif
 
 }  // namespace
 
@@ -57,8 +61,12 @@ uint32_t SolidOver::blend(uint32_t color, uint8_t weight, uint32_t pixel)
 
 void SolidOver::blendRun(uint32_t color, uint32_t* pixels, int count)
 {
+#if defined(__x86_64__)
     static const bool eights = __builtin_cpu_supports("avx2");
     const int done = eights ? blendEights(color, pixels, count) : 0;
+#else
+    const int done = 0;
+#endif
     for (int i = done; i < count; ++i) {
         pixels[i] = over(color, pixels[i]);
     }
