@@ -149,7 +149,8 @@ bool AxisRule::paint(const PixelTarget& target, Point from, Point to, double wid
 {
     constexpr double kFar = 1e6;
     const auto near = [](Point p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
-    if (!near(from) || !near(to) || !(width > 0 && width <= kWidest) || !takesPattern(dashes))
+    if (!near(from) || !near(to) || !(width > kNarrowest && width <= kWidest) ||
+        !takesPattern(dashes))
         return false;
     // Along the line and across it, in fixed point; a point is a flat line.
     const bool flat = toFixed(from.y) == toFixed(to.y);

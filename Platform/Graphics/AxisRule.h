@@ -17,6 +17,9 @@
 class AxisRule {
 public:
     static constexpr double kWidest = 2;
+    // Cairo strokes nothing this thin or thinner (half its tolerance, which no context changes
+    // from the default 0.1), where this painter's boxes would still cover a little.
+    static constexpr double kNarrowest = 0.05;
 
     // The dashes are the on and off lengths in turn, starting on at the line's start; none for
     // a solid line. False, painting nothing, for a line along neither axis or too far off, a

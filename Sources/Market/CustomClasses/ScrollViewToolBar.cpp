@@ -157,6 +157,12 @@ double ScrollViewToolBar::itemWidthInStrip() const
     return itemWidth > 0 && itemWidth <= stripWidth ? itemWidth : stripWidth;
 }
 
+int ScrollViewToolBar::itemsPerPage() const
+{
+    const double width = itemWidthInStrip();
+    return width > 0 ? std::max(1, int(scrollBar->bounds().width / width)) : 1;
+}
+
 void ScrollViewToolBar::setScrollBarFrame()
 {
     for (const auto& button : btnItemArray)
@@ -164,7 +170,6 @@ void ScrollViewToolBar::setScrollBarFrame()
     btnItemArray.clear();
 
     const Size strip = scrollBar->bounds().size();
-    const double width = itemWidthInStrip();
     if (isUseItemContents) {
         for (std::size_t i = 0; i < scrollItemArray.size(); ++i) {
             auto button = std::make_shared<UIButton>();
@@ -180,10 +185,9 @@ void ScrollViewToolBar::setScrollBarFrame()
             btnItemArray.push_back(std::move(button));
         }
     }
-    const int perPage = width > 0 ? std::max(1, int(strip.width / width)) : 1;
     const int items = int(scrollItemArray.size());
     scrollBar->setContentSize(
-        {double(int(PageStrip::pageCount(items, perPage) * strip.width)), strip.height});
+        {double(int(PageStrip::pageCount(items, itemsPerPage()) * strip.width)), strip.height});
 }
 
 void ScrollViewToolBar::setHighlightSelectedItem(int index)
@@ -214,6 +218,13 @@ void ScrollViewToolBar::styleItem(UIButton& button, int index) const
 void ScrollViewToolBar::setScrollBarContentsOffset(Point offset, bool animated)
 {
     scrollBar->setContentOffset(offset, animated);
+}
+
+void ScrollViewToolBar::showPageOfItem(int index)
+{
+    layoutIfNeeded();
+    const double page = scrollBar->bounds().width;
+    scrollBar->setContentOffset({(index / itemsPerPage()) * page, 0});
 }
 
 Rect ScrollViewToolBar::getScrollBarFrame() const

@@ -47,6 +47,9 @@ public:
     // An index outside the items leaves every item plain.
     void setHighlightSelectedItem(int index);
     void setScrollBarContentsOffset(Point offset, bool animated);
+    // Lays the bar out first when it needs it, so that the pages are as wide as the strip is for
+    // the bar's size, then shows the page holding the item, without animation.
+    void showPageOfItem(int index);
     Rect getScrollBarFrame() const;
     UIScrollView& getScrollBarObject() const { return *scrollBar; }
     void setScrollBarPagingEnabled(bool paging);
@@ -77,6 +80,7 @@ private:
     // The width items are laid out and paged by: the owner's when it fits the strip, else the
     // strip's own (one item a page), so the pages never come out zero or undefined.
     double itemWidthInStrip() const;
+    int itemsPerPage() const;
     void styleItem(UIButton& button, int index) const;
     // Adds a fixed button at x and its separator; returns the x after it.
     double placeFixedButton(const std::shared_ptr<UIButton>& button, double x, const Rect& rect);

@@ -83,7 +83,6 @@ void KLinePageToolBar::rebuild()
         for (std::size_t group = 0; group < groups_.size(); ++group)
             bar->addDicObject(groups_[group], int(group));
         bar->addBeginTagObjectsFromArray(beginTags);
-        bar->setNeedsDisplay();
     }
     scroller_->addSubview(chooser_);
     scroller_->addSubview(bar_);

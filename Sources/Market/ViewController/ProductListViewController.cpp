@@ -210,7 +210,6 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
 
     refreshGridAsShown(*listRowView, resetStatusType, bReload, kDefaultSort);
     scrolltoolbar->setHidden(!withStrip);
-    scrolltoolbar->setNeedsDisplay();
 }
 
 void ProductListViewController::loadScrollToolBar(const std::vector<std::string>& names)
@@ -229,17 +228,10 @@ void ProductListViewController::loadScrollToolBar(const std::vector<std::string>
         return;
     }
     scrolltoolbar->setScrollBarItems(names);
-    scrolltoolbar->setScrollBarFrame();
-    scrolltoolbar->setNeedsDisplay();
     scrolltoolbar->setHidden(false);
     if (curClassIndex == -1 || std::size_t(curClassIndex) >= names.size())
         return;
-    // The page of the strip that holds the selected item.
-    const Rect strip = scrolltoolbar->getScrollBarFrame();
-    const int perPage =
-        std::max(1, int(strip.width) / std::max(1, scrolltoolbar->getItemWidthInBar()));
-    scrolltoolbar->setScrollBarContentsOffset(
-        {double(curClassIndex / perPage) * strip.width, 0}, false);
+    scrolltoolbar->showPageOfItem(curClassIndex);
     scrolltoolbar->setHighlightSelectedItem(curClassIndex);
     listRowView->setFirstColTitle(names[std::size_t(curClassIndex)]);
 }

@@ -50,12 +50,11 @@ void StockListViewController::showStrip(const QuoteListKind& kind, int list)
     for (const QuoteListStripItem& item : kind.strip)
         toolBarArray.emplace_back(item.title);
     scrolltoolbar->setScrollBarItems(toolBarArray);
-    scrolltoolbar->setScrollBarFrame();
-    scrolltoolbar->setNeedsDisplay();
     scrolltoolbar->setHidden(false);
     if (const int item = kind.indexOfList(list); item >= 0)
         mCurSelBarIndex = item;
-    setScrollBarOffset();
+    scrolltoolbar->showPageOfItem(mCurSelBarIndex);
+    scrolltoolbar->setHighlightSelectedItem(mCurSelBarIndex);
 }
 
 // A strip item shows its list from the first page, in the order the grid holds; on the index

@@ -155,7 +155,6 @@ void StockListViewController::loadMenuItem(int kindId, int list)
         turned ? screen.shortSide - kLandscapeStripGap - kTurnedLift : screen.longSide - kStripGap;
     scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
     scrolltoolbar->setFrame({0, stripTop, horizontal, kStripHeight});
-    scrolltoolbar->setNeedsDisplay();
     listRowView->reCalcAnimationPos({0, 0, horizontal, vertical});
 
     const QuoteListKind& kind = quoteListKind(kindId);
@@ -199,14 +198,6 @@ void StockListViewController::switchToViewData(int kindId, int list)
     loadMenuItem(kindId, list);
     listRowView->setViewType(kindId);
     listRowView->setListId(list);
-}
-
-void StockListViewController::setScrollBarOffset()
-{
-    constexpr int kItemsPerPage = 4;
-    const double page = scrolltoolbar->getScrollBarFrame().width;
-    scrolltoolbar->setScrollBarContentsOffset({(mCurSelBarIndex / kItemsPerPage) * page, 0}, false);
-    scrolltoolbar->setHighlightSelectedItem(mCurSelBarIndex);
 }
 
 // --- Requests and answers -----------------------------------------------------------------------

@@ -55,7 +55,6 @@ public:
     void processRefresh();
     void resizeViews(UIInterfaceOrientation orientation);
     void setIndexBarBtnDispaly(int type);
-    void setScrollBarOffset();
     // The ranking shown in place, hiding the screen base's jump (home, then this screen
     // opened): the A-share list by the user's ranking columns, the kind switched first when
     // another is shown. Nothing calls it: this screen's tool bar "排行" opens the futures

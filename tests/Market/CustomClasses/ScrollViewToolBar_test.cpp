@@ -129,6 +129,37 @@ TEST_F(ScrollViewToolBarTest, ArrowsStepAPageAndWrapAtEitherEnd)
     EXPECT_EQ(offsetX(), 0);
 }
 
+// An item's page is worked out from the strip as laid out for the bar's size, not from the strip
+// before the layout (a new bar's, or the one of the bar's size before a turn).
+TEST_F(ScrollViewToolBarTest, AnItemsPageIsOneOfTheLaidOutStrip)
+{
+    struct Case {
+        double barWidth;
+        int itemWidth, item;
+        double offset;
+    };
+    // Upright the strip is 260 wide, four items of 65 a page; turned 420, six of 70.
+    const Case cases[] = {
+        {320, 65, 6, 260},
+        {320, 65, 0, 0},
+        {320, 65, 9, 520},
+        {480, 70, 5, 0},
+        {480, 70, 9, 420},
+        {320, 65, 5, 260},
+    };
+    bar->setBtn1Hidden(true);
+    bar->setBtn2Hidden(true);
+    bar->setScrollBarItems(titles(10));
+    for (const Case& c : cases) {
+        bar->setFrame({0, kBarTop, c.barWidth, 31});
+        bar->setItemWidthInBar(c.itemWidth);
+        bar->showPageOfItem(c.item);
+        EXPECT_EQ(offsetX(), c.offset) << "item " << c.item << " of a bar " << c.barWidth;
+        host.render();
+        EXPECT_EQ(offsetX(), c.offset) << "item " << c.item << " of a bar " << c.barWidth;
+    }
+}
+
 TEST_F(ScrollViewToolBarTest, TheSelectedItemIsAPillBetweenPlainNeighbours)
 {
     setUpAsAList(80, 4);

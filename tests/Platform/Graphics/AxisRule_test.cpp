@@ -1,4 +1,6 @@
+#include "Graphics/AxisRule.h"
 #include "Graphics/CairoContext.h"
+#include "Graphics/DirectTarget.h"
 #include "Graphics/Surface.h"
 
 #include "support/PixelProbe.h"
@@ -70,7 +72,34 @@ Surface drawnByContext(std::span<const Rule> rules, const Color& color, const Pe
     return surface;
 }
 
-void expectAsCairo(std::span<const Rule> rules, const std::string& name, const Pen& pen)
+// The painter itself, handed the rule as the context hands it one: shifted to pixels, clipped to
+// the clip's pixels, in the pixel Cairo paints for the colour. It must take the rule.
+Surface paintedDirectly(const Rule& rule, const Color& color, const Pen& pen)
+{
+    Surface surface(kWidth, kHeight);
+    paintGreyUnderWash(surface);
+    cairo_surface_t* pixels = surface.cairoSurface();
+    cairo_surface_flush(pixels);
+    const PixelTarget target{.data = cairo_image_surface_get_data(pixels),
+        .stride = cairo_image_surface_get_stride(pixels),
+        .clipLeft = int(kClip.x + kShiftX),
+        .clipTop = int(kClip.y + kShiftY),
+        .clipRight = int(kClip.maxX() + kShiftX),
+        .clipBottom = int(kClip.maxY() + kShiftY)};
+    const auto shifted = [](Point p) { return Point{p.x + kShiftX, p.y + kShiftY}; };
+    EXPECT_TRUE(AxisRule::paint(
+        target, shifted(rule.from), shifted(rule.to), pen.width, pen.dash, paintedPixel(color)))
+        << "the painter refused the rule";
+    cairo_surface_mark_dirty(pixels);
+    return surface;
+}
+
+// Which way the rules reach the pixels: through the context alone (which leaves to Cairo what
+// the painter does not take), or also straight through the painter for an opaque colour.
+enum class Route { Context, ContextAndPainter };
+
+void expectAsCairo(std::span<const Rule> rules, const std::string& name, const Pen& pen,
+    Route route = Route::Context)
 {
     const Color colors[] = {{1, 0, 0, 1}, {0.5f, 0.25f, 0.7f, 1}, {0.196f, 0.804f, 0.999f, 1},
         {0.478f, 0.03f, 0.7f, 1}, {0.2f, 0.9f, 0.4f, 0.6f}};
@@ -78,16 +107,24 @@ void expectAsCairo(std::span<const Rule> rules, const std::string& name, const P
         const Surface expected = drawnByCairo(rules, color, pen);
         const Surface actual = drawnByContext(rules, color, pen);
         SavePictureOnFailure saver(actual);
-        EXPECT_EQ(differentPixels(expected, actual), 0)
-            << name << ", colour " << color.red << "," << color.green << "," << color.blue << ","
-            << color.alpha;
+        const std::string colour = std::to_string(color.red) + "," + std::to_string(color.green) +
+            "," + std::to_string(color.blue) + "," + std::to_string(color.alpha);
+        EXPECT_EQ(differentPixels(expected, actual), 0) << name << ", colour " << colour;
+        if (route == Route::Context || color.alpha != 1)
+            continue;
+        const Surface painted = paintedDirectly(rules.front(), color, pen);
+        SavePictureOnFailure painterSaver(painted);
+        EXPECT_EQ(differentPixels(expected, painted), 0)
+            << "painted directly, " << name << ", colour " << colour;
     }
 }
 
 // Rules flat and upright, drawn either way, from starts every 1/256 pixel and decimal fractions
 // apart (the first `starts` of them), of lengths ending on, inside and between dashes, cut by the
-// clip on both sides.
-void expectRulesAsCairo(std::span<const double> across, int starts, const Pen& pen)
+// clip on both sides; each through the context and, unless the route says otherwise, through the
+// painter.
+void expectRulesAsCairo(std::span<const double> across, int starts, const Pen& pen,
+    Route route = Route::ContextAndPainter)
 {
     const double lengths[] = {0, 1.3, 2, 5, 7, 12.37, 40};
     for (const double at : across) {
@@ -99,13 +136,13 @@ void expectRulesAsCairo(std::span<const double> across, int starts, const Pen& p
                     std::to_string(start) + " length " + std::to_string(length);
                 const double end = start + length;
                 const std::array flat{Rule{{start, at}, {end, at}}};
-                expectAsCairo(flat, "flat, " + name, pen);
+                expectAsCairo(flat, "flat, " + name, pen, route);
                 const std::array flatBack{Rule{{end, at}, {start, at}}};
-                expectAsCairo(flatBack, "flat backwards, " + name, pen);
+                expectAsCairo(flatBack, "flat backwards, " + name, pen, route);
                 const std::array upright{Rule{{at, start}, {at, end}}};
-                expectAsCairo(upright, "upright, " + name, pen);
+                expectAsCairo(upright, "upright, " + name, pen, route);
                 const std::array uprightBack{Rule{{at, end}, {at, start}}};
-                expectAsCairo(uprightBack, "upright backwards, " + name, pen);
+                expectAsCairo(uprightBack, "upright backwards, " + name, pen, route);
             }
         }
     }
@@ -123,17 +160,37 @@ TEST(AxisRule, RulesAsCairoDrawsThem)
 }
 
 // Every pixel as Cairo draws thinner and wider rules (the advance/decline bars are 0.8 wide, as
-// a float): half widths on and off its fixed point, rounding either way and on a tie, boxes
-// inside one column or row and across two or three.
+// a float): half widths on and off its fixed point, rounding either way and on a tie (half of
+// 15/256 and of 1 + 1/256 lie halfway between fixed units), boxes inside one column or row and
+// across two or three.
 TEST(AxisRule, WidthsAsCairoDrawsThem)
 {
     const double across[] = {4, 4.5, 4.3, 4.75, 4.1, 8.6};
-    const double widths[] = {double(0.8f), 0.8, 0.1, 0.5, 0.75, 1 + 3 / 512.0, 1.3, 1.5, 1.99, 2};
+    const double widths[] = {double(0.8f), 0.8, 0.1, 0.5, 0.75, 1 + 3 / 512.0, 1 + 1 / 256.0,
+        15 / 256.0, 1.3, 1.5, 1.99, 2};
     const std::vector<double> patterns[] = {{}, {2, 3}};
     for (const std::vector<double>& dash : patterns) {
         for (const double width : widths) {
             expectRulesAsCairo(across, 8, {.dash = dash, .width = width});
         }
+    }
+}
+
+// Cairo strokes nothing as thin as half its tolerance, though a box of half a fixed unit or more
+// either side would cover a little (3/256 wide, half of it on a tie); under 1/512 the half width
+// rounds to nothing. The painter leaves all of these to Cairo.
+TEST(AxisRule, HairlinesAreLeftToCairo)
+{
+    const double across[] = {4, 4.5, 4.3};
+    const double widths[] = {AxisRule::kNarrowest, 12 / 256.0, 3 / 256.0, 1 / 1024.0, 1e-9};
+    Surface surface(kWidth, kHeight);
+    const PixelTarget target{.data = cairo_image_surface_get_data(surface.cairoSurface()),
+        .stride = cairo_image_surface_get_stride(surface.cairoSurface()),
+        .clipRight = kWidth,
+        .clipBottom = kHeight};
+    for (const double width : widths) {
+        EXPECT_FALSE(AxisRule::paint(target, {1, 4.5}, {20, 4.5}, width, {}, 0xff000000u)) << width;
+        expectRulesAsCairo(across, 4, {.width = width}, Route::Context);
     }
 }
 
