@@ -4,6 +4,7 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/FixedText.h"
 #include "Market/DataProvider/EngineAlert.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/ListPaging.h"
 #include "Util/PriceFormat.h"
@@ -30,7 +31,6 @@ class StartupDelegate;
 class StockList;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
-struct ExchangeRateState;
 class KLineFamily;
 struct KLineState;
 struct BarSeriesState;
@@ -84,7 +84,7 @@ struct TimerState;
 // request... method builds one packet and hands it to sendRequest; a parse... method replaces
 // the held records only when the whole answer was read (false, logged, otherwise).
 // The request machinery and the steps that work it are private.
-class DataEngine {
+class DataEngine : public ExchangeRateFacet {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -304,10 +304,6 @@ public:
     void forgetFundPages();
     void forgetFundOverview();
     void forgetFundNews();
-
-    // ---- Exchange rates (ExchangeRates/DataEngine+ExchangeRates.cpp) ----
-    void requestRMBRate();
-    const ExchangeRateState& rmbRates() const;
 
     // ---- Stock pools and SMS alerts (DataEngine+StockPools.cpp) ----
     void requestSPoolConfig();
@@ -554,6 +550,7 @@ private:
     void beginGroupPack();
     void endGroupPack();
     friend class ExchangeRateFamily;
+    friend class ExchangeRateFacet;
     friend class KLineFamily;
     friend class Level2Family;
     friend class SecurityFamily;
