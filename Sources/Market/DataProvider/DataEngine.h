@@ -5,9 +5,14 @@
 #include "Foundation/FixedText.h"
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/ListPaging.h"
-#include "Util/PriceFormat.h"
+#include "Market/DataProvider/Minute/ImportantIndexFacet.h"
+#include "Market/DataProvider/Minute/TickFacet.h"
+#include "Market/DataProvider/Quote/OrderBookFacet.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
 #include <array>
 #include <cstdint>
@@ -32,19 +37,11 @@ class StockList;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
 class KLineFamily;
-struct KLineState;
-struct BarSeriesState;
-struct MarkState;
 class Level2Family;
-struct Level2State;
 class SecurityFamily;
-struct SecurityState;
 class OrderBookFamily;
-struct OrderBookState;
 class ImportantIndexFamily;
-struct ImportantIndexState;
 class TickFamily;
-struct TickState;
 class QueryFamily;
 struct QueryState;
 class QuoteListFamily;
@@ -84,7 +81,13 @@ struct TimerState;
 // request... method builds one packet and hands it to sendRequest; a parse... method replaces
 // the held records only when the whole answer was read (false, logged, otherwise).
 // The request machinery and the steps that work it are private.
-class DataEngine : public ExchangeRateFacet {
+class DataEngine : public ExchangeRateFacet,
+                   public SecurityFacet,
+                   public OrderBookFacet,
+                   public ImportantIndexFacet,
+                   public TickFacet,
+                   public KLineFacet,
+                   public Level2Facet {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -120,58 +123,6 @@ public:
     static void readStringAddress(
         std::string_view text, std::span<char> address, std::span<char> port);
 
-    // ---- Minute trend (DataEngine+Minute.cpp) ----
-    void requestMinute(std::string_view code);
-    void requestMargMinute();
-    void completeMinuteTrend();
-
-    // ---- Dynamic quote (DataEngine+DynamicQuote.cpp) ----
-    void requestDynamic(std::string_view code);
-
-    // ---- Security data (DataEngine+SecurityData.cpp) ----
-    void requestSecuritySData(std::string_view code);
-    void requestSecurityDData(std::string_view code);
-    int getSecurityType() const;                 // 1 without a static record
-    int getSecurityBit() const;                  // decimal digits; 2 without
-    PriceFormat getSecurityPriceFormat() const;  // the type's price width and the digits
-    int getSecurityVolUnit() const;              // shares per trading unit; 100 without
-    int getSecurityLastClose() const;            // 0 without
-    int getSecurityYPosition() const;            // 0 without
-    int getSecurityYSettlement() const;          // previous settlement; 0 without
-    const SecurityState& security() const;
-
-    // ---- Opening a security (Quote/DataEngine+OpeningSecurity.cpp) ----
-    // Their parameters (Quote/SecurityOpening.h, Quote/ShownRecord.h).
-    enum class SecurityOriginList : int32_t;
-    struct SecurityOrigin;
-    struct SecurityOpening;
-    enum class ShownRecord;
-    void openSecurity(const SecurityOpening& opening);
-    void openFuturesContract(std::string_view code, std::string_view name);
-    void setSecurityOrigin(SecurityOrigin origin);
-    void moveToOriginRow(int32_t row);
-    void forgetOpenedCode();
-    void forgetShown(std::initializer_list<ShownRecord> records);
-
-    // ---- K-lines (DataEngine+KLine.cpp) ----
-    void requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num);
-    void requestMargKline(int32_t mode, int32_t num);
-    void requestFuturesMargKLine(int32_t mode, int32_t num);
-    bool holdsKlineOf(std::string_view code, int32_t cycle) const;
-    static bool generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate);
-
-    // ---- Indicators over the bars (DataEngine+KLineReset.cpp) ----
-    void _calcKTech(int32_t cycle);
-    void clearKlineData();
-    const KLineState& kline() const;
-    void forgetShownBars();
-
-    // ---- Order book, market breadth and index bar (DataEngine+OrderBook.cpp) ----
-    void requestBuySell(std::string_view code);
-    void requestUpDown(std::string_view code);
-    void requestIndex();
-    const OrderBookState& orderBook() const;
-
     // ---- Code and security queries (DataEngine+Queries.cpp) ----
     void requestKeyQuery(std::string_view key);
     void requestSecurityQuery(std::string_view text);
@@ -193,67 +144,11 @@ public:
     void ownStockNamesForHomePage();
     void ownStockNamesForEditor();
 
-    // ---- Important indexes and up/down counts (DataEngine+ImportantIndexes.cpp) ----
-    void requestImportantIndex(uint16_t pos, uint16_t num);
-    void requestZDJSData(std::string_view code, int16_t wPos);
-    const ImportantIndexState& importantIndexes() const;
-
-    // ---- Level-2 books, order queues and money flow (DataEngine+Level2Book.cpp) ----
-    void requestLevel2BuySellInfo(std::string_view code);
-    void requestDelegateQueue(std::string_view code, int32_t tag);
-    void requestCapitalInfo(std::string_view code);
-
-    // ---- Level-2 minute series (DataEngine+Level2Minute.cpp) ----
-    void requestLevel2MinDDX(std::string_view code);
-    void requestMargLevel2MinDDX();
-    void requestLevel2MinDiffer(std::string_view code);
-    void requestMargLevel2MinDiffer();
-    void requestLevel2BuySellVol(std::string_view code);
-    void requestMargLevel2BuySellVol();
-
-    // ---- Trade-size distribution (DataEngine+TradeSize.cpp) ----
-    void requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len);
-    void requestStockScatter(std::string_view code);
-    const Level2State& level2() const;
-    void forgetLevel2MinuteSeries();
-    void forgetTenLevelBook();
-    void forgetOrderQueues();
-    void forgetCapitalInfo();
-    void forgetLevel2Scatter();
-    void forgetStockScatter();
-
-    // ---- Day series kept in the bars (DataEngine+Level2Day.cpp) ----
-    // The series kept in the day bars by date.
-    enum class BarSeries : uint8_t { DDX, DDY, DDZ, CapitalLine, BSPoints };
-    void requestLevel2DDX(std::string_view code, int32_t date, int32_t len);
-    void requestLevel2DDY(std::string_view code, int32_t date, int32_t len);
-    void requestLevel2DDZ(std::string_view code, int32_t date, int32_t len);
-    void requestCapitalLine(std::string_view code, int32_t date, int32_t len);
-    void requestMargLevel2DDX(int32_t date, int32_t len);
-    void requestMargLevel2DDY(int32_t date, int32_t len);
-    void requestMargLevel2DDZ(int32_t date, int32_t len);
-    void requestMargCapitalLine(int32_t date, int32_t len);
-    void resetBarSeriesRanges();
-
-    // ---- Buy/sell points (DataEngine+BuySellPoints.cpp) ----
-    void requestBSPoint(std::string_view code, int32_t date, int32_t len);
-    void requestMargeBSPoint(int32_t date, int32_t len, int32_t type);
-    const BarSeriesState& barSeries() const;
-    void rememberBuySellAdvice(std::string advice);
-    void forgetBarOverlays();
-
     // ---- Index contribution and large orders (DataEngine+IndexAnalysis.cpp) ----
     void requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len);
     void requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len);
     const IndexAnalysisState& indexAnalysis() const;
     void forgetIndexLargeOrders();
-
-    // ---- Information-mine marks and ex-rights data (DataEngine+InfoMineAndExRights.cpp) ----
-    void requestInfoMinTime(std::string_view code, int32_t time);
-    void requestStockEXRight(std::string_view code, int8_t type, bool bChange);
-    const MarkState& marks() const;
-    void showUnadjustedPrices();
-    void writeExRightsPrices();
 
     // ---- Attention trends (DataEngine+AttentionTrends.cpp) ----
     void requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge);
@@ -275,13 +170,6 @@ public:
     void openProductOfRow(int32_t row, std::string code);
     void stepToProductRow(int32_t row);
     void forgetProducts();
-
-    // ---- Security ticks and minute values (DataEngine+SecurityTicks.cpp) ----
-    void requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num);
-    void requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num);
-    void requestSecurityMinValue(std::string_view code, int16_t pos);
-    void completeMinuteValues();
-    const TickState& ticks() const;
 
     // ---- Open-fund and money-fund lists (DataEngine+OpenFundLists.cpp) ----
     void requestOpenFundList(int typeId, int direction, int pos, int num);
@@ -552,11 +440,17 @@ private:
     friend class ExchangeRateFamily;
     friend class ExchangeRateFacet;
     friend class KLineFamily;
+    friend class KLineFacet;
     friend class Level2Family;
+    friend class Level2Facet;
     friend class SecurityFamily;
+    friend class SecurityFacet;
     friend class OrderBookFamily;
+    friend class OrderBookFacet;
     friend class ImportantIndexFamily;
+    friend class ImportantIndexFacet;
     friend class TickFamily;
+    friend class TickFacet;
     friend class QueryFamily;
     friend class QuoteListFamily;
     friend class IndexAnalysisFamily;

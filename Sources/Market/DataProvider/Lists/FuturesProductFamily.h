@@ -25,4 +25,6 @@ private:
     FuturesProductState state_;
     friend class DataEngine;
     friend struct EngineInternals;
+    // Opening a futures contract makes it the product list's current one.
+    friend class SecurityFacet;
 };
