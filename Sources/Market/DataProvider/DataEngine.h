@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/FixedText.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
 #include "Market/DataProvider/KLine/KLineFacet.h"
@@ -11,8 +11,11 @@
 #include "Market/DataProvider/ListPaging.h"
 #include "Market/DataProvider/Minute/ImportantIndexFacet.h"
 #include "Market/DataProvider/Minute/TickFacet.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
 #include "Market/DataProvider/Quote/OrderBookFacet.h"
 #include "Market/DataProvider/Quote/SecurityFacet.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFacet.h"
+#include "Market/DataProvider/StoredLists/SettingsFacet.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +34,6 @@ class DataEngineObserver;
 // Transport records.
 class RequestData;
 class DataBlock;
-struct ServerInfo;
 class StartupDelegate;
 class StockList;
 // Message families, held privately; readers get their state through const accessors.
@@ -58,12 +60,8 @@ struct StockPoolState;
 class FundFamily;
 struct FundState;
 class AccountFamily;
-struct AccountState;
 class ServiceTextFamily;
-struct ServiceTextState;
 class SettingsFamily;
-struct SettingsState;
-struct ListColumnSetting;
 class NetworkFamily;
 struct NetworkState;
 // The engine's own state, held privately behind const readers.
@@ -87,7 +85,11 @@ class DataEngine : public ExchangeRateFacet,
                    public ImportantIndexFacet,
                    public TickFacet,
                    public KLineFacet,
-                   public Level2Facet {
+                   public Level2Facet,
+                   public ServiceTextFacet,
+                   public AccountFacet,
+                   public SettingsFacet,
+                   public NetworkFacet {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -203,108 +205,6 @@ public:
     const StockPoolState& stockPools() const;
     void editSmsAlertMask(int32_t mask);
 
-    // ---- Service texts (DataEngine+ServiceTexts.cpp) ----
-    void requestStockRelInfo(std::string_view code, int16_t type, int32_t idd);
-    void requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum);
-    void requestPopMsg(int32_t id);
-    void requestPopBulletin(int32_t id);
-    void requestPromptText();
-    void requestScrollText();
-    void requestHomePage(int value);
-    void requestScrollWml();
-    void requestUITextInfo(int16_t first, int16_t crcText, int kind);
-    const ServiceTextState& serviceTexts() const;
-    bool renewCommentaryList(bool trading);
-    void noteCommentaryShown();
-    void keepRiskNotice(std::string notice);
-
-    // ---- The image advertisement (DataEngine+ImageAd.cpp) ----
-    void requestImageAd();
-    std::vector<uint8_t> takeAdvertisement();
-
-    // ---- Login (DataEngine+Login.cpp) ----
-    void requestUserL2Login(
-        int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws);
-    void requestUserLevel();
-    void requestLoginId(int first, std::string_view name);
-    void requestPcUserLogiin(std::string_view username, std::string_view pws);
-    const AccountState& account() const;
-
-    // ---- Broker information, server time and keep-alive (DataEngine+StartupMessages.cpp) ----
-    void requestDelegageInfo(int first, int cid);
-    void requestServerTime();
-    void requestHeartBeat();
-
-    // ---- Registration and phone binding (DataEngine+Registration.cpp) ----
-    void requestUserReg(std::string_view mobile);
-    void requestValidReg(std::string_view mobile, int32_t code);
-    bool requestMobilePhone(
-        std::span<const std::string> numbers, int len, std::string_view username);
-
-    // ---- Own stocks on the server and CRM services (DataEngine+OwnStockSync.cpp) ----
-    void requestSelStockByUserName(
-        uint8_t operation, std::string_view username, std::string_view userpwd);
-    void requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno);
-    void requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
-        std::span<const std::string> codes, int32_t cint);
-    void requestComPws(std::string_view text, int32_t type);
-    void requestComService(std::string_view first, std::string_view second);
-
-    // ---- What the user does with the account (DataEngine+AccountCommands.cpp) ----
-    void awaitLogin();
-    void giveUpLogin();
-    void markLoggedOut();
-    void endSession();
-    void forgetAccount();
-    void forgetBoundNumber();
-    void forgetNumberBeingBound();
-    void forgetUserId();
-    void noteNumberBeingBound(std::string number);
-    bool keepBoundNumber(std::string_view number);
-
-    // ---- Settings kept in user.plist (DataEngine+Settings.cpp) ----
-    void loadUserData();
-    std::string setDeviceID();
-    const SettingsState& settings() const;
-
-    // ---- The settings screens' choices (DataEngine+SettingsCommands.cpp) ----
-    bool switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers);
-    bool chooseMessageNote(int32_t mask);
-    bool chooseHomePage(int32_t page);
-    bool chooseF10Style(int32_t style);
-    bool switchCommentaryPopUp(bool on);
-    bool keepScreenAwake(bool awake);
-    void chooseF10StyleAtPrompt(int32_t style);
-    struct LoginSwitches;  // StoredLists/LoginSwitches.h
-    void keepLoginSwitches(LoginSwitches switches);
-    void noteInterfaceNoticeShown();
-    void noteInterfaceNoticeAnswered();
-    void chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags);
-    void keepListColumns(std::string_view list, const std::vector<ListColumnSetting>& columns);
-
-    // ---- Lists and column settings kept in files (DataEngine+StoredLists.cpp) ----
-    bool loadRankServerInfo();  // true when stored quote servers were found
-    void saveRankServerInfo(const RefList<ServerInfo>& servers);
-    void loadMainPageBtnList();
-    void saveMainPageBtnList();
-    void InitFieldSettings(bool reset);
-    void setRankField(const PlistValue::Dict& dic);
-    void setSelfSelField(const PlistValue::Dict& dic);
-    void setHistoryField(const PlistValue::Dict& dic);
-    static int16_t getFieldPropertyVal(
-        const PlistValue::Array& names, const PlistValue::Array& dspArray);
-    void addSelfSelStock(std::string_view code);
-    void delSelfSelStock(std::string_view code);
-    bool isExistSelStock(std::string_view code) const;
-    void syncSelfStock();
-    void addHistoryStock(std::string_view code);
-    void delHistoryStock(std::string_view code);
-    void removeFromSelfSelList(std::string_view code);
-    void moveInSelfSelList(std::size_t from, std::size_t to);
-    void clearSelfSelStocks();
-    void clearHistoryStocks();
-    void saveUserData();
-
     // ---- Refresh timers (DataEngine+Timers.cpp) ----
     void InitTimer();
     void InvalidTimer();
@@ -326,29 +226,6 @@ public:
     void clearRequestObserver(int32_t type);
     void clearRequestQueue(bool flag);
     void setProgressBarValue(int32_t value);
-
-    // ---- Network server list (DataEngine+Servers.cpp) ----
-    bool InitSockServerList();
-    void countServerFailure();
-    static int getServerInfoIndex();
-    int getHangQingServerInfoIndex() const;
-
-    // ---- The server-list message (DataEngine+ServerList.cpp) ----
-    void requestServerlist(int kind);
-
-    // ---- Network status and tips (DataEngine+NetworkTips.cpp) ----
-    bool checkNetworkStatus(int* networkType);
-    void showNetWorkTip();
-    void showNetworkAlert(const std::string& message);
-
-    // ---- The network family's state and commands (DataEngine+Network.cpp) ----
-    const NetworkState& network() const;
-    void noteNetworkUnreachable();
-    void countFailuresAfresh();
-    void forgetRequestFailures();
-    void reconnectOnNextRequest();
-    void loginFirstOffered();
-    void replaceQuoteServer(std::size_t index, Ref<ServerInfo> edited);
 
 private:
     DataEngine();
@@ -459,7 +336,11 @@ private:
     friend class StockPoolFamily;
     friend class FundFamily;
     friend class ServiceTextFamily;
+    friend class ServiceTextFacet;
     friend class AccountFamily;
+    friend class AccountFacet;
     friend class SettingsFamily;
+    friend class SettingsFacet;
     friend class NetworkFamily;
+    friend class NetworkFacet;
 };
