@@ -23,6 +23,7 @@ public:
 
 private:
     FuturesProductState state_;
-    friend class DataEngine;
+    friend class DataEngine;  // opening a futures contract names the product list's current one
+    friend class FuturesProductFacet;
     friend struct EngineInternals;
 };
