@@ -5,10 +5,17 @@
 #include "Market/DataProvider/Account/AccountFacet.h"
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
+#include "Market/DataProvider/Funds/FundFacet.h"
 #include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/ListPaging.h"
+#include "Market/DataProvider/Lists/AttentionFacet.h"
+#include "Market/DataProvider/Lists/FuturesProductFacet.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFacet.h"
+#include "Market/DataProvider/Lists/QueryFacet.h"
+#include "Market/DataProvider/Lists/QuoteListFacet.h"
+#include "Market/DataProvider/Lists/StockPoolFacet.h"
 #include "Market/DataProvider/Minute/ImportantIndexFacet.h"
 #include "Market/DataProvider/Minute/TickFacet.h"
 #include "Market/DataProvider/Network/NetworkFacet.h"
@@ -35,7 +42,6 @@ class DataEngineObserver;
 class RequestData;
 class DataBlock;
 class StartupDelegate;
-class StockList;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
 class KLineFamily;
@@ -45,20 +51,12 @@ class OrderBookFamily;
 class ImportantIndexFamily;
 class TickFamily;
 class QueryFamily;
-struct QueryState;
 class QuoteListFamily;
-struct QuoteListState;
 class IndexAnalysisFamily;
-struct IndexAnalysisState;
 class AttentionFamily;
-struct AttentionState;
 class FuturesProductFamily;
-struct FuturesProductState;
-struct FuturesCategoryChoice;
 class StockPoolFamily;
-struct StockPoolState;
 class FundFamily;
-struct FundState;
 class AccountFamily;
 class ServiceTextFamily;
 class SettingsFamily;
@@ -80,6 +78,13 @@ struct TimerState;
 // the held records only when the whole answer was read (false, logged, otherwise).
 // The request machinery and the steps that work it are private.
 class DataEngine : public ExchangeRateFacet,
+                   public QueryFacet,
+                   public QuoteListFacet,
+                   public IndexAnalysisFacet,
+                   public AttentionFacet,
+                   public FuturesProductFacet,
+                   public StockPoolFacet,
+                   public FundFacet,
                    public SecurityFacet,
                    public OrderBookFacet,
                    public ImportantIndexFacet,
@@ -124,86 +129,6 @@ public:
     [[nodiscard]] static int readStringtoBuffer(std::span<const uint8_t> src, std::span<char> buf);
     static void readStringAddress(
         std::string_view text, std::span<char> address, std::span<char> port);
-
-    // ---- Code and security queries (DataEngine+Queries.cpp) ----
-    void requestKeyQuery(std::string_view key);
-    void requestSecurityQuery(std::string_view text);
-    const QueryState& queries() const;
-    void forgetSecurityQuery();
-
-    // ---- Quote lists and rankings: requests (DataEngine+QuoteLists.cpp) ----
-    void requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction,
-        uint16_t pos, uint16_t num);
-    void requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num);
-    const QuoteListState& quoteLists() const;
-    void forgetMarketList();
-    void countMarketListAfresh();
-    void forgetOwnListRows(uint16_t list);
-    void orderOwnListRows(uint16_t list, RefList<StockList> rows);
-    void openSectorOfRow(int32_t row);
-    void nameShownSector(std::string name);
-    void forgetSectorMembers();
-    void ownStockNamesForHomePage();
-    void ownStockNamesForEditor();
-
-    // ---- Index contribution and large orders (DataEngine+IndexAnalysis.cpp) ----
-    void requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len);
-    void requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len);
-    const IndexAnalysisState& indexAnalysis() const;
-    void forgetIndexLargeOrders();
-
-    // ---- Attention trends (DataEngine+AttentionTrends.cpp) ----
-    void requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge);
-    void requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge);
-    const AttentionState& attention() const;
-    void forgetStockAttention();
-    void forgetSectorAttention();
-    void forgetAttentionTrends();
-
-    // ---- Futures products (DataEngine+FuturesProducts.cpp) ----
-    void requestProductCategory();
-    void requestProductList(
-        uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num);
-    const FuturesProductState& futuresProducts() const;
-    void setFuturesMarkets(std::vector<std::string> markets);
-    void chooseFuturesMarket(std::string market);
-    void chooseProductCategory(FuturesCategoryChoice choice);
-    void nameProductCategory(std::string name);
-    void openProductOfRow(int32_t row, std::string code);
-    void stepToProductRow(int32_t row);
-    void forgetProducts();
-
-    // ---- Open-fund and money-fund lists (DataEngine+OpenFundLists.cpp) ----
-    void requestOpenFundList(int typeId, int direction, int pos, int num);
-    void requestOpenFundMoneyList(int typeId, int direction, int pos, int num);
-    void forgetOpenFunds();
-    void forgetMoneyFunds();
-
-    // ---- The pages of one fund (DataEngine+OpenFundPages.cpp) ----
-    void requestOpenFundInfo(std::string_view code);
-    void requestOpenFundTrend(std::string_view code);
-    void requestOpenFundHolderStock(std::string_view code);
-    void requestOpenFundShares(std::string_view code);
-    void requestOpenFundStruct(std::string_view code);
-    void requestOpenFundDetail(std::string_view code);
-    void requestOpenNewsList(std::string_view code);
-    void requestOpenNewsCentent(int32_t newsId);
-    const FundState& funds() const;
-    void openFundOfRow(int32_t row, std::string code, std::string name);
-    void forgetFundChart();
-    void forgetFundPages();
-    void forgetFundOverview();
-    void forgetFundNews();
-
-    // ---- Stock pools and SMS alerts (DataEngine+StockPools.cpp) ----
-    void requestSPoolConfig();
-    void requestSPoolStockList(int poolId, int pos, int num);
-    void requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline);
-    void requestSPoolNewer(int32_t statusId);
-    void requestSPoolMessageNote(int32_t choice);
-    void refreshStockPoolAlert();
-    const StockPoolState& stockPools() const;
-    void editSmsAlertMask(int32_t mask);
 
     // ---- Refresh timers (DataEngine+Timers.cpp) ----
     void InitTimer();
@@ -329,12 +254,19 @@ private:
     friend class TickFamily;
     friend class TickFacet;
     friend class QueryFamily;
+    friend class QueryFacet;
     friend class QuoteListFamily;
+    friend class QuoteListFacet;
     friend class IndexAnalysisFamily;
+    friend class IndexAnalysisFacet;
     friend class AttentionFamily;
+    friend class AttentionFacet;
     friend class FuturesProductFamily;
+    friend class FuturesProductFacet;
     friend class StockPoolFamily;
+    friend class StockPoolFacet;
     friend class FundFamily;
+    friend class FundFacet;
     friend class ServiceTextFamily;
     friend class ServiceTextFacet;
     friend class AccountFamily;
