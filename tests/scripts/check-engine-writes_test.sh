@@ -10,10 +10,13 @@ trap 'rm -rf "$scratch"' EXIT
 "$check" "$source_dir"
 
 engine="$scratch/Sources/Market/DataProvider"
-mkdir -p "$engine" "$scratch/Sources/Market/View"
-printf '%s\n' 'class DataEngine {' 'public:' \
-  '    const SecurityState& security() const;' '    const FundState& funds() const;' \
-  '    const Level2State& level2() const;' '};' >"$engine/DataEngine.h"
+mkdir -p "$engine/Funds" "$scratch/Sources/Market/View"
+printf '%s\n' 'class DataEngine : public FundFacet {' 'public:' \
+  '    const SecurityState& security() const;' '    const Level2State& level2() const;' '};' \
+  >"$engine/DataEngine.h"
+# A family's reader declared in the facet the engine derives from counts as well.
+printf '%s\n' 'class FundFacet {' 'public:' '    const FundState& funds() const;' '};' \
+  >"$engine/Funds/FundFacet.h"
 view="$scratch/Sources/Market/View/Chart.cpp"
 allowed=(
   'int p = e.security().stk_dynamic->price;'

@@ -1,12 +1,28 @@
 #pragma once
 
-#include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/FixedText.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 #include "Market/DataProvider/EngineAlert.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
+#include "Market/DataProvider/Funds/FundFacet.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/ListPaging.h"
-#include "Util/PriceFormat.h"
+#include "Market/DataProvider/Lists/AttentionFacet.h"
+#include "Market/DataProvider/Lists/FuturesProductFacet.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFacet.h"
+#include "Market/DataProvider/Lists/QueryFacet.h"
+#include "Market/DataProvider/Lists/QuoteListFacet.h"
+#include "Market/DataProvider/Lists/StockPoolFacet.h"
+#include "Market/DataProvider/Minute/ImportantIndexFacet.h"
+#include "Market/DataProvider/Minute/TickFacet.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
+#include "Market/DataProvider/Quote/OrderBookFacet.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFacet.h"
+#include "Market/DataProvider/StoredLists/SettingsFacet.h"
 
 #include <array>
 #include <cstdint>
@@ -25,48 +41,25 @@ class DataEngineObserver;
 // Transport records.
 class RequestData;
 class DataBlock;
-struct ServerInfo;
 class StartupDelegate;
-class StockList;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
-struct ExchangeRateState;
 class KLineFamily;
-struct KLineState;
-struct BarSeriesState;
-struct MarkState;
 class Level2Family;
-struct Level2State;
 class SecurityFamily;
-struct SecurityState;
 class OrderBookFamily;
-struct OrderBookState;
 class ImportantIndexFamily;
-struct ImportantIndexState;
 class TickFamily;
-struct TickState;
 class QueryFamily;
-struct QueryState;
 class QuoteListFamily;
-struct QuoteListState;
 class IndexAnalysisFamily;
-struct IndexAnalysisState;
 class AttentionFamily;
-struct AttentionState;
 class FuturesProductFamily;
-struct FuturesProductState;
-struct FuturesCategoryChoice;
 class StockPoolFamily;
-struct StockPoolState;
 class FundFamily;
-struct FundState;
 class AccountFamily;
-struct AccountState;
 class ServiceTextFamily;
-struct ServiceTextState;
 class SettingsFamily;
-struct SettingsState;
-struct ListColumnSetting;
 class NetworkFamily;
 struct NetworkState;
 // The engine's own state, held privately behind const readers.
@@ -84,7 +77,24 @@ struct TimerState;
 // request... method builds one packet and hands it to sendRequest; a parse... method replaces
 // the held records only when the whole answer was read (false, logged, otherwise).
 // The request machinery and the steps that work it are private.
-class DataEngine {
+class DataEngine : public ExchangeRateFacet,
+                   public QueryFacet,
+                   public QuoteListFacet,
+                   public IndexAnalysisFacet,
+                   public AttentionFacet,
+                   public FuturesProductFacet,
+                   public StockPoolFacet,
+                   public FundFacet,
+                   public SecurityFacet,
+                   public OrderBookFacet,
+                   public ImportantIndexFacet,
+                   public TickFacet,
+                   public KLineFacet,
+                   public Level2Facet,
+                   public ServiceTextFacet,
+                   public AccountFacet,
+                   public SettingsFacet,
+                   public NetworkFacet {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -120,307 +130,6 @@ public:
     static void readStringAddress(
         std::string_view text, std::span<char> address, std::span<char> port);
 
-    // ---- Minute trend (DataEngine+Minute.cpp) ----
-    void requestMinute(std::string_view code);
-    void requestMargMinute();
-    void completeMinuteTrend();
-
-    // ---- Dynamic quote (DataEngine+DynamicQuote.cpp) ----
-    void requestDynamic(std::string_view code);
-
-    // ---- Security data (DataEngine+SecurityData.cpp) ----
-    void requestSecuritySData(std::string_view code);
-    void requestSecurityDData(std::string_view code);
-    int getSecurityType() const;                 // 1 without a static record
-    int getSecurityBit() const;                  // decimal digits; 2 without
-    PriceFormat getSecurityPriceFormat() const;  // the type's price width and the digits
-    int getSecurityVolUnit() const;              // shares per trading unit; 100 without
-    int getSecurityLastClose() const;            // 0 without
-    int getSecurityYPosition() const;            // 0 without
-    int getSecurityYSettlement() const;          // previous settlement; 0 without
-    const SecurityState& security() const;
-
-    // ---- Opening a security (Quote/DataEngine+OpeningSecurity.cpp) ----
-    // Their parameters (Quote/SecurityOpening.h, Quote/ShownRecord.h).
-    enum class SecurityOriginList : int32_t;
-    struct SecurityOrigin;
-    struct SecurityOpening;
-    enum class ShownRecord;
-    void openSecurity(const SecurityOpening& opening);
-    void openFuturesContract(std::string_view code, std::string_view name);
-    void setSecurityOrigin(SecurityOrigin origin);
-    void moveToOriginRow(int32_t row);
-    void forgetOpenedCode();
-    void forgetShown(std::initializer_list<ShownRecord> records);
-
-    // ---- K-lines (DataEngine+KLine.cpp) ----
-    void requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num);
-    void requestMargKline(int32_t mode, int32_t num);
-    void requestFuturesMargKLine(int32_t mode, int32_t num);
-    bool holdsKlineOf(std::string_view code, int32_t cycle) const;
-    static bool generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate);
-
-    // ---- Indicators over the bars (DataEngine+KLineReset.cpp) ----
-    void _calcKTech(int32_t cycle);
-    void clearKlineData();
-    const KLineState& kline() const;
-    void forgetShownBars();
-
-    // ---- Order book, market breadth and index bar (DataEngine+OrderBook.cpp) ----
-    void requestBuySell(std::string_view code);
-    void requestUpDown(std::string_view code);
-    void requestIndex();
-    const OrderBookState& orderBook() const;
-
-    // ---- Code and security queries (DataEngine+Queries.cpp) ----
-    void requestKeyQuery(std::string_view key);
-    void requestSecurityQuery(std::string_view text);
-    const QueryState& queries() const;
-    void forgetSecurityQuery();
-
-    // ---- Quote lists and rankings: requests (DataEngine+QuoteLists.cpp) ----
-    void requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction,
-        uint16_t pos, uint16_t num);
-    void requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num);
-    const QuoteListState& quoteLists() const;
-    void forgetMarketList();
-    void countMarketListAfresh();
-    void forgetOwnListRows(uint16_t list);
-    void orderOwnListRows(uint16_t list, RefList<StockList> rows);
-    void openSectorOfRow(int32_t row);
-    void nameShownSector(std::string name);
-    void forgetSectorMembers();
-    void ownStockNamesForHomePage();
-    void ownStockNamesForEditor();
-
-    // ---- Important indexes and up/down counts (DataEngine+ImportantIndexes.cpp) ----
-    void requestImportantIndex(uint16_t pos, uint16_t num);
-    void requestZDJSData(std::string_view code, int16_t wPos);
-    const ImportantIndexState& importantIndexes() const;
-
-    // ---- Level-2 books, order queues and money flow (DataEngine+Level2Book.cpp) ----
-    void requestLevel2BuySellInfo(std::string_view code);
-    void requestDelegateQueue(std::string_view code, int32_t tag);
-    void requestCapitalInfo(std::string_view code);
-
-    // ---- Level-2 minute series (DataEngine+Level2Minute.cpp) ----
-    void requestLevel2MinDDX(std::string_view code);
-    void requestMargLevel2MinDDX();
-    void requestLevel2MinDiffer(std::string_view code);
-    void requestMargLevel2MinDiffer();
-    void requestLevel2BuySellVol(std::string_view code);
-    void requestMargLevel2BuySellVol();
-
-    // ---- Trade-size distribution (DataEngine+TradeSize.cpp) ----
-    void requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len);
-    void requestStockScatter(std::string_view code);
-    const Level2State& level2() const;
-    void forgetLevel2MinuteSeries();
-    void forgetTenLevelBook();
-    void forgetOrderQueues();
-    void forgetCapitalInfo();
-    void forgetLevel2Scatter();
-    void forgetStockScatter();
-
-    // ---- Day series kept in the bars (DataEngine+Level2Day.cpp) ----
-    // The series kept in the day bars by date.
-    enum class BarSeries : uint8_t { DDX, DDY, DDZ, CapitalLine, BSPoints };
-    void requestLevel2DDX(std::string_view code, int32_t date, int32_t len);
-    void requestLevel2DDY(std::string_view code, int32_t date, int32_t len);
-    void requestLevel2DDZ(std::string_view code, int32_t date, int32_t len);
-    void requestCapitalLine(std::string_view code, int32_t date, int32_t len);
-    void requestMargLevel2DDX(int32_t date, int32_t len);
-    void requestMargLevel2DDY(int32_t date, int32_t len);
-    void requestMargLevel2DDZ(int32_t date, int32_t len);
-    void requestMargCapitalLine(int32_t date, int32_t len);
-    void resetBarSeriesRanges();
-
-    // ---- Buy/sell points (DataEngine+BuySellPoints.cpp) ----
-    void requestBSPoint(std::string_view code, int32_t date, int32_t len);
-    void requestMargeBSPoint(int32_t date, int32_t len, int32_t type);
-    const BarSeriesState& barSeries() const;
-    void rememberBuySellAdvice(std::string advice);
-    void forgetBarOverlays();
-
-    // ---- Index contribution and large orders (DataEngine+IndexAnalysis.cpp) ----
-    void requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len);
-    void requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len);
-    const IndexAnalysisState& indexAnalysis() const;
-    void forgetIndexLargeOrders();
-
-    // ---- Information-mine marks and ex-rights data (DataEngine+InfoMineAndExRights.cpp) ----
-    void requestInfoMinTime(std::string_view code, int32_t time);
-    void requestStockEXRight(std::string_view code, int8_t type, bool bChange);
-    const MarkState& marks() const;
-    void showUnadjustedPrices();
-    void writeExRightsPrices();
-
-    // ---- Attention trends (DataEngine+AttentionTrends.cpp) ----
-    void requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge);
-    void requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge);
-    const AttentionState& attention() const;
-    void forgetStockAttention();
-    void forgetSectorAttention();
-    void forgetAttentionTrends();
-
-    // ---- Futures products (DataEngine+FuturesProducts.cpp) ----
-    void requestProductCategory();
-    void requestProductList(
-        uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num);
-    const FuturesProductState& futuresProducts() const;
-    void setFuturesMarkets(std::vector<std::string> markets);
-    void chooseFuturesMarket(std::string market);
-    void chooseProductCategory(FuturesCategoryChoice choice);
-    void nameProductCategory(std::string name);
-    void openProductOfRow(int32_t row, std::string code);
-    void stepToProductRow(int32_t row);
-    void forgetProducts();
-
-    // ---- Security ticks and minute values (DataEngine+SecurityTicks.cpp) ----
-    void requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num);
-    void requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num);
-    void requestSecurityMinValue(std::string_view code, int16_t pos);
-    void completeMinuteValues();
-    const TickState& ticks() const;
-
-    // ---- Open-fund and money-fund lists (DataEngine+OpenFundLists.cpp) ----
-    void requestOpenFundList(int typeId, int direction, int pos, int num);
-    void requestOpenFundMoneyList(int typeId, int direction, int pos, int num);
-    void forgetOpenFunds();
-    void forgetMoneyFunds();
-
-    // ---- The pages of one fund (DataEngine+OpenFundPages.cpp) ----
-    void requestOpenFundInfo(std::string_view code);
-    void requestOpenFundTrend(std::string_view code);
-    void requestOpenFundHolderStock(std::string_view code);
-    void requestOpenFundShares(std::string_view code);
-    void requestOpenFundStruct(std::string_view code);
-    void requestOpenFundDetail(std::string_view code);
-    void requestOpenNewsList(std::string_view code);
-    void requestOpenNewsCentent(int32_t newsId);
-    const FundState& funds() const;
-    void openFundOfRow(int32_t row, std::string code, std::string name);
-    void forgetFundChart();
-    void forgetFundPages();
-    void forgetFundOverview();
-    void forgetFundNews();
-
-    // ---- Exchange rates (ExchangeRates/DataEngine+ExchangeRates.cpp) ----
-    void requestRMBRate();
-    const ExchangeRateState& rmbRates() const;
-
-    // ---- Stock pools and SMS alerts (DataEngine+StockPools.cpp) ----
-    void requestSPoolConfig();
-    void requestSPoolStockList(int poolId, int pos, int num);
-    void requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline);
-    void requestSPoolNewer(int32_t statusId);
-    void requestSPoolMessageNote(int32_t choice);
-    void refreshStockPoolAlert();
-    const StockPoolState& stockPools() const;
-    void editSmsAlertMask(int32_t mask);
-
-    // ---- Service texts (DataEngine+ServiceTexts.cpp) ----
-    void requestStockRelInfo(std::string_view code, int16_t type, int32_t idd);
-    void requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum);
-    void requestPopMsg(int32_t id);
-    void requestPopBulletin(int32_t id);
-    void requestPromptText();
-    void requestScrollText();
-    void requestHomePage(int value);
-    void requestScrollWml();
-    void requestUITextInfo(int16_t first, int16_t crcText, int kind);
-    const ServiceTextState& serviceTexts() const;
-    bool renewCommentaryList(bool trading);
-    void noteCommentaryShown();
-    void keepRiskNotice(std::string notice);
-
-    // ---- The image advertisement (DataEngine+ImageAd.cpp) ----
-    void requestImageAd();
-    std::vector<uint8_t> takeAdvertisement();
-
-    // ---- Login (DataEngine+Login.cpp) ----
-    void requestUserL2Login(
-        int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws);
-    void requestUserLevel();
-    void requestLoginId(int first, std::string_view name);
-    void requestPcUserLogiin(std::string_view username, std::string_view pws);
-    const AccountState& account() const;
-
-    // ---- Broker information, server time and keep-alive (DataEngine+StartupMessages.cpp) ----
-    void requestDelegageInfo(int first, int cid);
-    void requestServerTime();
-    void requestHeartBeat();
-
-    // ---- Registration and phone binding (DataEngine+Registration.cpp) ----
-    void requestUserReg(std::string_view mobile);
-    void requestValidReg(std::string_view mobile, int32_t code);
-    bool requestMobilePhone(
-        std::span<const std::string> numbers, int len, std::string_view username);
-
-    // ---- Own stocks on the server and CRM services (DataEngine+OwnStockSync.cpp) ----
-    void requestSelStockByUserName(
-        uint8_t operation, std::string_view username, std::string_view userpwd);
-    void requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno);
-    void requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
-        std::span<const std::string> codes, int32_t cint);
-    void requestComPws(std::string_view text, int32_t type);
-    void requestComService(std::string_view first, std::string_view second);
-
-    // ---- What the user does with the account (DataEngine+AccountCommands.cpp) ----
-    void awaitLogin();
-    void giveUpLogin();
-    void markLoggedOut();
-    void endSession();
-    void forgetAccount();
-    void forgetBoundNumber();
-    void forgetNumberBeingBound();
-    void forgetUserId();
-    void noteNumberBeingBound(std::string number);
-    bool keepBoundNumber(std::string_view number);
-
-    // ---- Settings kept in user.plist (DataEngine+Settings.cpp) ----
-    void loadUserData();
-    std::string setDeviceID();
-    const SettingsState& settings() const;
-
-    // ---- The settings screens' choices (DataEngine+SettingsCommands.cpp) ----
-    bool switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers);
-    bool chooseMessageNote(int32_t mask);
-    bool chooseHomePage(int32_t page);
-    bool chooseF10Style(int32_t style);
-    bool switchCommentaryPopUp(bool on);
-    bool keepScreenAwake(bool awake);
-    void chooseF10StyleAtPrompt(int32_t style);
-    struct LoginSwitches;  // StoredLists/LoginSwitches.h
-    void keepLoginSwitches(LoginSwitches switches);
-    void noteInterfaceNoticeShown();
-    void noteInterfaceNoticeAnswered();
-    void chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags);
-    void keepListColumns(std::string_view list, const std::vector<ListColumnSetting>& columns);
-
-    // ---- Lists and column settings kept in files (DataEngine+StoredLists.cpp) ----
-    bool loadRankServerInfo();  // true when stored quote servers were found
-    void saveRankServerInfo(const RefList<ServerInfo>& servers);
-    void loadMainPageBtnList();
-    void saveMainPageBtnList();
-    void InitFieldSettings(bool reset);
-    void setRankField(const PlistValue::Dict& dic);
-    void setSelfSelField(const PlistValue::Dict& dic);
-    void setHistoryField(const PlistValue::Dict& dic);
-    static int16_t getFieldPropertyVal(
-        const PlistValue::Array& names, const PlistValue::Array& dspArray);
-    void addSelfSelStock(std::string_view code);
-    void delSelfSelStock(std::string_view code);
-    bool isExistSelStock(std::string_view code) const;
-    void syncSelfStock();
-    void addHistoryStock(std::string_view code);
-    void delHistoryStock(std::string_view code);
-    void removeFromSelfSelList(std::string_view code);
-    void moveInSelfSelList(std::size_t from, std::size_t to);
-    void clearSelfSelStocks();
-    void clearHistoryStocks();
-    void saveUserData();
-
     // ---- Refresh timers (DataEngine+Timers.cpp) ----
     void InitTimer();
     void InvalidTimer();
@@ -442,29 +151,6 @@ public:
     void clearRequestObserver(int32_t type);
     void clearRequestQueue(bool flag);
     void setProgressBarValue(int32_t value);
-
-    // ---- Network server list (DataEngine+Servers.cpp) ----
-    bool InitSockServerList();
-    void countServerFailure();
-    static int getServerInfoIndex();
-    int getHangQingServerInfoIndex() const;
-
-    // ---- The server-list message (DataEngine+ServerList.cpp) ----
-    void requestServerlist(int kind);
-
-    // ---- Network status and tips (DataEngine+NetworkTips.cpp) ----
-    bool checkNetworkStatus(int* networkType);
-    void showNetWorkTip();
-    void showNetworkAlert(const std::string& message);
-
-    // ---- The network family's state and commands (DataEngine+Network.cpp) ----
-    const NetworkState& network() const;
-    void noteNetworkUnreachable();
-    void countFailuresAfresh();
-    void forgetRequestFailures();
-    void reconnectOnNextRequest();
-    void loginFirstOffered();
-    void replaceQuoteServer(std::size_t index, Ref<ServerInfo> edited);
 
 private:
     DataEngine();
@@ -554,21 +240,39 @@ private:
     void beginGroupPack();
     void endGroupPack();
     friend class ExchangeRateFamily;
+    friend class ExchangeRateFacet;
     friend class KLineFamily;
+    friend class KLineFacet;
     friend class Level2Family;
+    friend class Level2Facet;
     friend class SecurityFamily;
+    friend class SecurityFacet;
     friend class OrderBookFamily;
+    friend class OrderBookFacet;
     friend class ImportantIndexFamily;
+    friend class ImportantIndexFacet;
     friend class TickFamily;
+    friend class TickFacet;
     friend class QueryFamily;
+    friend class QueryFacet;
     friend class QuoteListFamily;
+    friend class QuoteListFacet;
     friend class IndexAnalysisFamily;
+    friend class IndexAnalysisFacet;
     friend class AttentionFamily;
+    friend class AttentionFacet;
     friend class FuturesProductFamily;
+    friend class FuturesProductFacet;
     friend class StockPoolFamily;
+    friend class StockPoolFacet;
     friend class FundFamily;
+    friend class FundFacet;
     friend class ServiceTextFamily;
+    friend class ServiceTextFacet;
     friend class AccountFamily;
+    friend class AccountFacet;
     friend class SettingsFamily;
+    friend class SettingsFacet;
     friend class NetworkFamily;
+    friend class NetworkFacet;
 };

@@ -57,6 +57,9 @@ private:
     DataEngine& engine_;
     AccountState state_;
     friend struct EngineInternals;
-    // The account's requests and commands keep what they send and what the user chose.
+    // The account's requests and commands keep what they send and what the user chose; the
+    // settings' loading takes the stored account from user.plist.
     friend class DataEngine;
+    friend class AccountFacet;
+    friend class SettingsFacet;
 };

@@ -1,7 +1,8 @@
 // What the user does with the account on the screens: logging in and out, binding a number and
 // forgetting what is held. These change the engine's memory only; the screens keep user.plist.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
 
 #include <utility>
@@ -16,58 +17,59 @@ enum LoginStatus : int8_t { kLoginAwaited = 0, kLoginGivenUp = 1, kLoggedOut = 2
 // The state of the login awaited: a login the user typed (its answer is taken), one given up
 // after waiting too long (its late answer is dropped), or none, before a login the client
 // sends by itself.
-void DataEngine::awaitLogin()
+void AccountFacet::awaitLogin()
 {
-    account_->state_.nLoginStatus = kLoginAwaited;
+    EngineSteps::engine(*this).account_->state_.nLoginStatus = kLoginAwaited;
 }
 
-void DataEngine::giveUpLogin()
+void AccountFacet::giveUpLogin()
 {
-    account_->state_.nLoginStatus = kLoginGivenUp;
+    EngineSteps::engine(*this).account_->state_.nLoginStatus = kLoginGivenUp;
 }
 
-void DataEngine::markLoggedOut()
+void AccountFacet::markLoggedOut()
 {
-    account_->state_.nLoginStatus = kLoggedOut;
+    EngineSteps::engine(*this).account_->state_.nLoginStatus = kLoggedOut;
 }
 
 // Ends the session: requests no longer carry its id.
-void DataEngine::endSession()
+void AccountFacet::endSession()
 {
-    account_->state_.cur_sessionid = 0;
+    EngineSteps::engine(*this).account_->state_.cur_sessionid = 0;
 }
 
 // Forgets the user name and password held (what user.plist keeps is the caller's).
-void DataEngine::forgetAccount()
+void AccountFacet::forgetAccount()
 {
-    account_->state_.reg_username.fill('\0');
-    account_->state_.reg_userpws.fill('\0');
+    DataEngine& e = EngineSteps::engine(*this);
+    e.account_->state_.reg_username.fill('\0');
+    e.account_->state_.reg_userpws.fill('\0');
 }
 
 // Forgets the bound number, the number being bound, and the user id a binding gave.
-void DataEngine::forgetBoundNumber()
+void AccountFacet::forgetBoundNumber()
 {
-    account_->state_.reg_mobilephone.fill('\0');
+    EngineSteps::engine(*this).account_->state_.reg_mobilephone.fill('\0');
 }
 
-void DataEngine::forgetNumberBeingBound()
+void AccountFacet::forgetNumberBeingBound()
 {
-    account_->state_.bindMobileNoTmp.clear();
+    EngineSteps::engine(*this).account_->state_.bindMobileNoTmp.clear();
 }
 
-void DataEngine::forgetUserId()
+void AccountFacet::forgetUserId()
 {
-    account_->state_.vaild_userid = 0;
+    EngineSteps::engine(*this).account_->state_.vaild_userid = 0;
 }
 
 // The number the user asks to bind; its verification binds it.
-void DataEngine::noteNumberBeingBound(std::string number)
+void AccountFacet::noteNumberBeingBound(std::string number)
 {
-    account_->state_.bindMobileNoTmp = std::move(number);
+    EngineSteps::engine(*this).account_->state_.bindMobileNoTmp = std::move(number);
 }
 
 // The number bound to the account; one that does not fit its field is refused (false).
-bool DataEngine::keepBoundNumber(std::string_view number)
+bool AccountFacet::keepBoundNumber(std::string_view number)
 {
-    return setFixedText(account_->state_.reg_mobilephone, number);
+    return setFixedText(EngineSteps::engine(*this).account_->state_.reg_mobilephone, number);
 }

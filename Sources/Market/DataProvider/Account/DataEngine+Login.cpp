@@ -5,8 +5,9 @@
 // the registration's, the own-stock exchange's) refuse a request whose fields do not fit its
 // body: logged, nothing sent. The session id, phone numbers and passwords never reach the log.
 // Their parsers are the family's (Account/AccountFamily.h).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
@@ -135,9 +136,9 @@ void storeLogin(const DataEngine& e, int32_t result)
 }  // namespace
 
 // The account held (Account/AccountState.h).
-const AccountState& DataEngine::account() const
+const AccountState& AccountFacet::account() const
 {
-    return account_->state();
+    return EngineSteps::engine(*this).account_->state();
 }
 
 AccountFamily& AccountFamily::of(DataEngine& e)
@@ -147,20 +148,21 @@ AccountFamily& AccountFamily::of(DataEngine& e)
 
 // Login: user name and password given with the request are kept in reg_username and
 // reg_userpws.
-void DataEngine::requestUserL2Login(
+void AccountFacet::requestUserL2Login(
     int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket packet(MessageType::kLogin, kLoginRoom);
     packet.i32(userId).text(mobile).text(username).text(pws);
-    if (!packet.send(*this, 0))
+    if (!packet.send(e, 0))
         return;
     // Kept so that the answer can store the account; a pair that does not fit is not kept.
     if (username.empty() || pws.empty())
         return;
     FixedText<64> name{}, password{};
     if (setFixedText(name, username) && setFixedText(password, pws)) {
-        account_->state_.reg_username = name;
-        account_->state_.reg_userpws = password;
+        e.account_->state_.reg_username = name;
+        e.account_->state_.reg_userpws = password;
     }
 }
 
@@ -191,10 +193,11 @@ bool AccountFamily::parseNewMobileLogin(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestUserLevel()
+void AccountFacet::requestUserLevel()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     hylog("请求用户等级信息");
-    RequestPacket(MessageType::kUserLevel, 0).send(*this, 0);
+    RequestPacket(MessageType::kUserLevel, 0).send(e, 0);
 }
 
 bool AccountFamily::parseUserLevel(const uint8_t* data, int length)
@@ -209,9 +212,10 @@ bool AccountFamily::parseUserLevel(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestLoginId(int first, std::string_view name)
+void AccountFacet::requestLoginId(int first, std::string_view name)
 {
-    RequestPacket(MessageType::kLoginId, kRequestRoom).u8(uint8_t(first)).text(name).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kLoginId, kRequestRoom).u8(uint8_t(first)).text(name).send(e, 0);
 }
 
 bool AccountFamily::parseLoginId(const uint8_t* data, int length)
@@ -226,9 +230,10 @@ bool AccountFamily::parseLoginId(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestPcUserLogiin(std::string_view username, std::string_view pws)
+void AccountFacet::requestPcUserLogiin(std::string_view username, std::string_view pws)
 {
-    RequestPacket(MessageType::kPcLogin, kRequestRoom).text(username).text(pws).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kPcLogin, kRequestRoom).text(username).text(pws).send(e, 0);
 }
 
 // Nothing of the answer is kept; it is only checked to be whole.

@@ -1,8 +1,9 @@
 // The own-stock list kept on the server (2911 by user id and bound number, 2912 by user name and
 // password) and the CRM services: the own-stock exchange (1902), the service contact (1903) and
 // the communication password (1904). Passwords, numbers and the CRM texts never reach the log.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
@@ -75,24 +76,26 @@ std::optional<SelStockAnswer> readSelStockAnswer(WireReader& reader, int type)
 // Own stocks kept on the server under the account (2912) or the user id and bound number
 // (2911). Operation 0 downloads, 1 uploads the first 100 own stocks, 2 synchronises; it is
 // also the request kind, which the answer echoes as type.
-void DataEngine::requestSelStockByUserName(
+void AccountFacet::requestSelStockByUserName(
     uint8_t operation, std::string_view username, std::string_view userpwd)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket packet(MessageType::kSelStockByName, kSelStockRoom);
     packet.u8(operation).text(userpwd).text(username);
     if (operation == kUpload)
-        appendUpload(packet, settings().selfselstocklist);
-    packet.send(*this, operation);
+        appendUpload(packet, e.settings().selfselstocklist);
+    packet.send(e, operation);
 }
 
-void DataEngine::requestSelStockByMobilePhone(
+void AccountFacet::requestSelStockByMobilePhone(
     uint8_t operation, int32_t userid, std::string_view mobileno)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket packet(MessageType::kSelStockByPhone, kSelStockRoom);
     packet.u8(operation).i32(userid).text(mobileno);
     if (operation == kUpload)
-        appendUpload(packet, settings().selfselstocklist);
-    packet.send(*this, operation);
+        appendUpload(packet, e.settings().selfselstocklist);
+    packet.send(e, operation);
 }
 
 // Both forms answer alike. A download is taken whole, however many codes it brings: the list
@@ -116,16 +119,17 @@ bool AccountFamily::parseSelStock(const uint8_t* data, int length, int type)
 // CRM services, sent with the tag byte as it is: the own-stock exchange (1902; cint is kept
 // in SEND1902COUNT), the communication password (1904; type is kept in commpwstype) and the
 // service contact (1903).
-void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
+void AccountFacet::requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
     std::span<const std::string> codes, int32_t cint)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket packet(MessageType::kCrmSelfStock, kCrmRoom);
     packet.text(user).text(pws).u8(type).u16(
         uint16_t(std::min<std::size_t>(codes.size(), UINT16_MAX)));
     for (const std::string& code : codes)
         packet.text(code);
-    if (packet.send(*this, RequestPacket::kCurrentKind))
-        account_->state_.SEND1902COUNT = cint;
+    if (packet.send(e, RequestPacket::kCurrentKind))
+        e.account_->state_.SEND1902COUNT = cint;
 }
 
 bool AccountFamily::parseCrmSelfStock(const uint8_t* data, int length)
@@ -143,12 +147,11 @@ bool AccountFamily::parseCrmSelfStock(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestComPws(std::string_view text, int32_t type)
+void AccountFacet::requestComPws(std::string_view text, int32_t type)
 {
-    account_->state_.commpwstype = type;
-    RequestPacket(MessageType::kComPws, kCrmRoom)
-        .text(text)
-        .send(*this, RequestPacket::kCurrentKind);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.account_->state_.commpwstype = type;
+    RequestPacket(MessageType::kComPws, kCrmRoom).text(text).send(e, RequestPacket::kCurrentKind);
 }
 
 // The text is a password: one longer than its field is refused rather than kept cut.
@@ -166,12 +169,13 @@ bool AccountFamily::parseComPws(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestComService(std::string_view first, std::string_view second)
+void AccountFacet::requestComService(std::string_view first, std::string_view second)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket(MessageType::kComService, kCrmRoom)
         .text(first)
         .text(second)
-        .send(*this, RequestPacket::kCurrentKind);
+        .send(e, RequestPacket::kCurrentKind);
 }
 
 // The contact text may name a person and a telephone number, so only its size is logged.

@@ -2,8 +2,9 @@
 // (2904) and the recommendation of the client to friends (2908). A bound number is what the
 // automatic login sends at the next start, so a verification stores it in user.plist. Phone
 // numbers are personal data: none of them reaches the log.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
@@ -49,9 +50,10 @@ void storeBinding(DataEngine& e)
 }  // namespace
 
 // Registration (2903): the server texts a verification code to the number.
-void DataEngine::requestUserReg(std::string_view mobile)
+void AccountFacet::requestUserReg(std::string_view mobile)
 {
-    RequestPacket(MessageType::kUserReg, kRequestRoom).text(mobile).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kUserReg, kRequestRoom).text(mobile).send(e, 0);
 }
 
 bool AccountFamily::parseUserReg(const uint8_t* data, int length)
@@ -61,14 +63,15 @@ bool AccountFamily::parseUserReg(const uint8_t* data, int length)
 
 // Verification (2904) of the code texted to the number being bound; a number that cannot be
 // kept in reg_mobilephone is refused.
-void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
+void AccountFacet::requestValidReg(std::string_view mobile, int32_t code)
 {
-    if (mobile.size() >= account().reg_mobilephone.size()) {
+    DataEngine& e = EngineSteps::engine(*this);
+    if (mobile.size() >= e.account().reg_mobilephone.size()) {
         hylog("verification not sent: the number is longer than %zu bytes",
-            account().reg_mobilephone.size() - 1);
+            e.account().reg_mobilephone.size() - 1);
         return;
     }
-    RequestPacket(MessageType::kValidReg, kRequestRoom).i32(code).text(mobile).send(*this, 0);
+    RequestPacket(MessageType::kValidReg, kRequestRoom).i32(code).text(mobile).send(e, 0);
 }
 
 bool AccountFamily::parseValidReg(const uint8_t* data, int length)
@@ -91,15 +94,16 @@ bool AccountFamily::parseValidReg(const uint8_t* data, int length)
 
 // Recommendation (2908) of the client to friends: the first len numbers (at most those
 // given). False, with nothing sent, when they do not fit one request.
-bool DataEngine::requestMobilePhone(
+bool AccountFacet::requestMobilePhone(
     std::span<const std::string> numbers, int len, std::string_view username)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     const std::size_t count = std::min(std::size_t(std::max(len, 0)), numbers.size());
     RequestPacket packet(MessageType::kMobilePhone, kRequestRoom);
     packet.text(username).u16(uint16_t(std::min<std::size_t>(count, UINT16_MAX)));
     for (const std::string& number : numbers.first(count))
         packet.text(number);
-    return packet.send(*this, 0);
+    return packet.send(e, 0);
 }
 
 bool AccountFamily::parseMobilePhone(const uint8_t* data, int length)

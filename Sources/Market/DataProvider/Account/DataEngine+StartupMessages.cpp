@@ -1,7 +1,8 @@
 // The small service messages around the server list: the broker information (1001), the server
 // time (2963) and the keep-alive of the login's session (2925).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DelegateInfoList.h"
@@ -32,13 +33,14 @@ std::vector<std::shared_ptr<DelegateInfoList>> readBrokerServers(WireReader& rea
 
 }  // namespace
 
-void DataEngine::requestDelegageInfo(int first, int cid)
+void AccountFacet::requestDelegageInfo(int first, int cid)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket(MessageType::kDelegateInfo, kRequestRoom)
         .u8(kBrokerRequestConstant)
         .u8(uint8_t(first))
         .u16(uint16_t(cid))
-        .send(*this, 0);
+        .send(e, 0);
 }
 
 // Kind 0 names the brokers; any other kind gives one broker's order servers and, when flagged,
@@ -72,9 +74,10 @@ bool AccountFamily::parseDelegateInfo(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestServerTime()
+void AccountFacet::requestServerTime()
 {
-    RequestPacket(MessageType::kServerTime, 0).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kServerTime, 0).send(e, 0);
 }
 
 bool AccountFamily::parseServerTime(const uint8_t* data, int length)
@@ -97,15 +100,17 @@ bool AccountFamily::parseServerTime(const uint8_t* data, int length)
 
 // Keeps the login's session alive: sent only once a login answer is held, when a session
 // exists. The server sends no answer to it.
-void DataEngine::requestHeartBeat()
+void AccountFacet::requestHeartBeat()
 {
-    if (!account().userpower)
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!e.account().userpower)
         return;
-    const int32_t result = account().userpower->login_result;
-    if (!account().userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
+    const int32_t result = e.account().userpower->login_result;
+    if (!e.account().userpower->islogin &&
+        (result == 0 || result == 6 || result == 7 || result == 9))
         return;
     hylog("发送心跳请求 维护会话");
-    RequestPacket(MessageType::kKeepAlive, sizeof account().cur_sessionid)
-        .u64(account().cur_sessionid)
-        .send(*this, 0);
+    RequestPacket(MessageType::kKeepAlive, sizeof e.account().cur_sessionid)
+        .u64(e.account().cur_sessionid)
+        .send(e, 0);
 }

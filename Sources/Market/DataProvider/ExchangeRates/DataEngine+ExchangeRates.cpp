@@ -1,6 +1,7 @@
 // The renminbi exchange rates (2500): one table, each rate with its own decimal digits.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/DataProvider/WireReader.h"
@@ -17,18 +18,19 @@ constexpr std::size_t kSmallestRow = 2 + 1 + 4;
 
 // The renminbi exchange rates, with their date.
 // The body is a single zero byte; the server wants no parameters.
-void DataEngine::requestRMBRate()
+void ExchangeRateFacet::requestRMBRate()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     constexpr std::size_t kBodySize = 1;
     uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
-    setHeader(packet, MessageType::kRMBRate, kBodySize);
-    builderTag(0, MessageType::kRMBRate);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kRMBRate, kBodySize);
+    e.builderTag(0, MessageType::kRMBRate);
+    e.sendRequest(packet, int(sizeof packet));
 }
 
-const ExchangeRateState& DataEngine::rmbRates() const
+const ExchangeRateState& ExchangeRateFacet::rmbRates() const
 {
-    return exchangeRates_->state();
+    return EngineSteps::engine(*this).exchangeRates_->state();
 }
 
 ExchangeRateFamily& ExchangeRateFamily::of(DataEngine& e)

@@ -1,7 +1,8 @@
 // The paged open-fund (2300) and money-fund (2301) lists: each answer replaces the page held and
 // carries the number of rows the server holds, which the fund list pages by.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/WireReader.h"
@@ -84,27 +85,29 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 // One page of the open-fund or money-fund list; its parameters are kept for the list's
 // paging (stockfund and moneyfund).
-void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
+void FundFacet::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     requestPage(
-        *this, MessageType::kOpenFundList, funds_->state_.stockfund, typeId, direction, pos, num);
+        e, MessageType::kOpenFundList, e.funds_->state_.stockfund, typeId, direction, pos, num);
 }
 
-void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
+void FundFacet::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     requestPage(
-        *this, MessageType::kMoneyFundList, funds_->state_.moneyfund, typeId, direction, pos, num);
+        e, MessageType::kMoneyFundList, e.funds_->state_.moneyfund, typeId, direction, pos, num);
 }
 
 // The fund lists were left: their rows are forgotten.
-void DataEngine::forgetOpenFunds()
+void FundFacet::forgetOpenFunds()
 {
-    funds_->state_.openfundstocklist.clear();
+    EngineSteps::engine(*this).funds_->state_.openfundstocklist.clear();
 }
 
-void DataEngine::forgetMoneyFunds()
+void FundFacet::forgetMoneyFunds()
 {
-    funds_->state_.openfundmoneylist.clear();
+    EngineSteps::engine(*this).funds_->state_.openfundmoneylist.clear();
 }
 
 bool FundFamily::parseOpenFundList(const uint8_t* data, int length)

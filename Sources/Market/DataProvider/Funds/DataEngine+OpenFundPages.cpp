@@ -2,8 +2,9 @@
 // value by date (2311), holdings (2312), share changes (2313), holder structure (2314), the
 // overview (2315), the news titles (2320) and one news text (2321). Every answer replaces what
 // the engine held for its page.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -76,60 +77,61 @@ template <typename Record> void readCodeAndName(WireReader& reader, Record& reco
 }  // namespace
 
 // Each asked for by the fund's code (at most 98 bytes).
-void DataEngine::requestOpenFundInfo(std::string_view code)
+void FundFacet::requestOpenFundInfo(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenFundTrend(std::string_view code)
+void FundFacet::requestOpenFundTrend(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundTrend, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundTrend, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenFundHolderStock(std::string_view code)
+void FundFacet::requestOpenFundHolderStock(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundHolding, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundHolding, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenFundShares(std::string_view code)
+void FundFacet::requestOpenFundShares(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundShares, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundShares, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenFundStruct(std::string_view code)
+void FundFacet::requestOpenFundStruct(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundStruct, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundStruct, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenFundDetail(std::string_view code)
+void FundFacet::requestOpenFundDetail(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundDetail, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundDetail, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenNewsList(std::string_view code)
+void FundFacet::requestOpenNewsList(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOpenFundNewsList, code, kRequestRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundNewsList, code, kRequestRoom);
 }
 
-void DataEngine::requestOpenNewsCentent(int32_t newsId)
+void FundFacet::requestOpenNewsCentent(int32_t newsId)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     constexpr std::size_t kBodySize = 4;
     uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
     WireFormat::storeLE<uint32_t>(packet + WireFormat::kHeaderSize, uint32_t(newsId));
-    setHeader(packet, MessageType::kOpenFundNewsText, kBodySize);
-    builderTag(0, MessageType::kOpenFundNewsText);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kOpenFundNewsText, kBodySize);
+    e.builderTag(0, MessageType::kOpenFundNewsText);
+    e.sendRequest(packet, int(sizeof packet));
 }
 
-const FundState& DataEngine::funds() const
+const FundState& FundFacet::funds() const
 {
-    return funds_->state();
+    return EngineSteps::engine(*this).funds_->state();
 }
 
 // The user opened the fund of a row of the open-fund list; the chart's walk steps from there.
-void DataEngine::openFundOfRow(int32_t row, std::string code, std::string name)
+void FundFacet::openFundOfRow(int32_t row, std::string code, std::string name)
 {
-    FundState& funds = funds_->state_;
+    FundState& funds = EngineSteps::engine(*this).funds_->state_;
     funds.stockfunc_curIndex = row;
     funds.openfund_code = std::move(code);
     funds.openfund_name = std::move(name);
@@ -137,29 +139,30 @@ void DataEngine::openFundOfRow(int32_t row, std::string code, std::string name)
 
 // A fund's screen was left: its chart (the fund's record and value trend), its holdings,
 // shares, holder structure and overview, its overview alone, or its news list are forgotten.
-void DataEngine::forgetFundChart()
+void FundFacet::forgetFundChart()
 {
-    funds_->state_.openfund_static.reset();
-    funds_->state_.openfundtrendlist.clear();
+    FundState& funds = EngineSteps::engine(*this).funds_->state_;
+    funds.openfund_static.reset();
+    funds.openfundtrendlist.clear();
 }
 
-void DataEngine::forgetFundPages()
+void FundFacet::forgetFundPages()
 {
-    FundState& funds = funds_->state_;
+    FundState& funds = EngineSteps::engine(*this).funds_->state_;
     funds.openfundholdlist.clear();
     funds.openfundshareslist.clear();
     funds.openfundstructlist.clear();
     funds.openfunddetail.clear();
 }
 
-void DataEngine::forgetFundOverview()
+void FundFacet::forgetFundOverview()
 {
-    funds_->state_.openfunddetail.clear();
+    EngineSteps::engine(*this).funds_->state_.openfunddetail.clear();
 }
 
-void DataEngine::forgetFundNews()
+void FundFacet::forgetFundNews()
 {
-    funds_->state_.openfundnewslist.clear();
+    EngineSteps::engine(*this).funds_->state_.openfundnewslist.clear();
 }
 
 FundFamily& FundFamily::of(DataEngine& e)

@@ -32,6 +32,6 @@ public:
 
 private:
     FundState state_;
-    friend class DataEngine;
+    friend class FundFacet;
     friend struct EngineInternals;
 };

@@ -1,11 +1,12 @@
 // The buy/sell points of a trading system (2933), one entry a K-line bar, attached to the held
 // bars. An answer's entries come oldest first and end on the bar of the date asked for (the
 // newest bar for date 0); entries before the oldest held bar are dropped.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/BSItem.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -85,27 +86,29 @@ bool holdsBars(const KLineState& kline)
 // Buy/sell points of the bars up to a date (0: the newest bars); the incremental request
 // asks around a held bar's date for older (type 0) or newer bars. The entries of an answer
 // end on the bar of the date asked for.
-void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
+void KLineFacet::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
-    BarSeriesState& barSeries = klines_->barSeries_;
+    DataEngine& e = EngineSteps::engine(*this);
+    BarSeriesState& barSeries = e.klines_->barSeries_;
     barSeries.requestDate = date;
-    if (!sendSpanRequest(MessageType::kBSPoint, code, date, len, kFullKind))
+    if (!e.sendSpanRequest(MessageType::kBSPoint, code, date, len, kFullKind))
         return;
     barSeries.bsRequestDates[kFullKind] = date;
     barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = code;
 }
 
-void DataEngine::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
+void KLineFacet::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
 {
-    if (!holdsBarsOfCurrentSecurity())
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!e.holdsBarsOfCurrentSecurity())
         return;
     const int kind = type == 0 ? kOlderKind : kNewerKind;
-    BarSeriesState& barSeries = klines_->barSeries_;
+    BarSeriesState& barSeries = e.klines_->barSeries_;
     barSeries.requestDate = date;
-    if (!sendSpanRequest(MessageType::kBSPoint, kline().klineCode, date, len, kind))
+    if (!e.sendSpanRequest(MessageType::kBSPoint, e.kline().klineCode, date, len, kind))
         return;
     barSeries.bsRequestDates[std::size_t(kind)] = date;
-    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = kline().klineCode;
+    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = e.kline().klineCode;
 }
 
 bool KLineFamily::parseBSPoint(const uint8_t* data, int length)

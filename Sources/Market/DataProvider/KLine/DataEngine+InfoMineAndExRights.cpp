@@ -1,8 +1,9 @@
 // Two small messages beside the stock charts: the information-mine time mark (2957), the minute
 // of the newest information item of a stock, and the ex-rights records (2958) the K-line chart
 // adjusts its day bars with. Each answer replaces what was held.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/KLine/ExRightsWalk.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
@@ -18,11 +19,12 @@
 // time is the mark already held (infoMineTime), so the server learns which one the client
 // knows.
 // The mark already held goes along, so the server can tell whether a newer one exists.
-void DataEngine::requestInfoMinTime(std::string_view code, int32_t time)
+void KLineFacet::requestInfoMinTime(std::string_view code, int32_t time)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     uint8_t fields[sizeof time] = {};
     WireFormat::storeLE<uint32_t>(fields, uint32_t(time));
-    sendLevel2Request(MessageType::kInfoMineTime, code, fields, 0);
+    e.sendLevel2Request(MessageType::kInfoMineTime, code, fields, 0);
 }
 
 // The first four bytes; anything after them is ignored.
@@ -40,12 +42,13 @@ bool KLineFamily::parseInfoMinTime(const uint8_t* data, int length)
 // ex-rights mode stockERType at once, before the answer arrives.
 // The mode is the user's choice as soon as it is asked for, so the chart switches before the
 // records arrive.
-void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
+void KLineFacet::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (bChange)
-        klines_->marks_.stockERType = type;
+        e.klines_->marks_.stockERType = type;
     const uint8_t fields[] = {uint8_t(type)};
-    sendLevel2Request(MessageType::kExRights, code, fields, 0);
+    e.sendLevel2Request(MessageType::kExRights, code, fields, 0);
 }
 
 // A count below one is an empty list, not an error. A count whose records run past the body
@@ -74,22 +77,24 @@ bool KLineFamily::parseStockEXRight(const uint8_t* data, int length)
 }
 
 // The information-mine time mark, and the ex-rights records with the mode they apply in.
-const MarkState& DataEngine::marks() const
+const MarkState& KLineFacet::marks() const
 {
-    return klines_->marks();
+    return EngineSteps::engine(*this).klines_->marks();
 }
 
 // The chart shows raw prices until the user picks an adjustment again.
-void DataEngine::showUnadjustedPrices()
+void KLineFacet::showUnadjustedPrices()
 {
-    klines_->marks_.stockERType = static_cast<int32_t>(ExRightsMode::Unadjusted);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.klines_->marks_.stockERType = static_cast<int32_t>(ExRightsMode::Unadjusted);
 }
 
 // Writes the ex-rights prices of every held bar from its raw prices under the records and
 // mode held; the indicators read them all, those of bars scrolled out of sight too.
-void DataEngine::writeExRightsPrices()
+void KLineFacet::writeExRightsPrices()
 {
-    const std::shared_ptr<KLineArray>& bars = klines_->kline_.stk_kline;
+    DataEngine& e = EngineSteps::engine(*this);
+    const std::shared_ptr<KLineArray>& bars = e.klines_->kline_.stk_kline;
     if (bars)
-        ::writeExRightsPrices(*bars, marks().stockERList, marks().stockERType);
+        ::writeExRightsPrices(*bars, e.marks().stockERList, e.marks().stockERType);
 }

@@ -1,8 +1,9 @@
 // The K-line bars of the current security (2944): a full set, the older bars fetched when the
 // chart scrolls back, and the newest bars of the refresh, merged into what is held.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
 #include "Foundation/Log.h"
@@ -234,9 +235,9 @@ void sendKlineRequest(DataEngine& engine, KLineState& kline, std::string_view co
 }  // namespace
 
 // The bars of the current security and the indicators computed over them.
-const KLineState& DataEngine::kline() const
+const KLineState& KLineFacet::kline() const
 {
-    return klines_->kline();
+    return EngineSteps::engine(*this).klines_->kline();
 }
 
 KLineFamily& KLineFamily::of(DataEngine& e)
@@ -248,46 +249,50 @@ KLineFamily& KLineFamily::of(DataEngine& e)
 // of. The incremental ones ask for the bars before the oldest held one (mode 0) or for the
 // newest (any other mode), only while bars of the current security are held; the futures
 // charts send the same request.
-void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
+void KLineFacet::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
-    KLineState& state = klines_->kline_;
+    DataEngine& e = EngineSteps::engine(*this);
+    KLineState& state = e.klines_->kline_;
     state.kline_type = type;
     // The values of the day series and the buy/sell points go with the bars.
     state.stk_kline.reset();
-    resetBarSeriesRanges();
+    e.resetBarSeriesRanges();
     state.klineCode = code;
-    sendKlineRequest(*this, state, code, type, enddate, num, true);
+    sendKlineRequest(e, state, code, type, enddate, num, true);
 }
 
 // Bars asked for by the current static record's code are merged into the held ones, so they
 // must be of the security those belong to.
-void DataEngine::requestMargKline(int32_t mode, int32_t num)
+void KLineFacet::requestMargKline(int32_t mode, int32_t num)
 {
-    KLineState& state = klines_->kline_;
-    if (!security().securitystaticlist || security().securitystaticlist->code.empty() ||
+    DataEngine& e = EngineSteps::engine(*this);
+    KLineState& state = e.klines_->kline_;
+    if (!e.security().securitystaticlist || e.security().securitystaticlist->code.empty() ||
         !holdsBars(state))
         return;
-    if (security().securitystaticlist->code != state.klineCode) {
+    if (e.security().securitystaticlist->code != state.klineCode) {
         hylog("K-line request for %s not sent: the bars held are of %s",
-            security().securitystaticlist->code.c_str(), state.klineCode.c_str());
+            e.security().securitystaticlist->code.c_str(), state.klineCode.c_str());
         return;
     }
     state.margKLineType = mode;
     const int32_t enddate = mode == 0 ? state.stk_kline->front().date : 0;
-    sendKlineRequest(*this, state, security().securitystaticlist->code, int8_t(state.kline_type),
+    sendKlineRequest(e, state, e.security().securitystaticlist->code, int8_t(state.kline_type),
         enddate, num, false);
 }
 
-void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
+void KLineFacet::requestFuturesMargKLine(int32_t mode, int32_t num)
 {
-    requestMargKline(mode, num);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.requestMargKline(mode, num);
 }
 
 // Whether bars of this security and cycle are held: only those can take the newest bars,
 // and a chart of anything else asks for the whole set.
-bool DataEngine::holdsKlineOf(std::string_view code, int32_t cycle) const
+bool KLineFacet::holdsKlineOf(std::string_view code, int32_t cycle) const
 {
-    const KLineState& held = kline();
+    const DataEngine& e = EngineSteps::engine(*this);
+    const KLineState& held = e.kline();
     return holdsBars(held) && held.klineCode == code && held.kline_type == cycle;
 }
 
@@ -372,7 +377,7 @@ bool KLineFamily::parseMargKline(const uint8_t* data, int length, char tag)
 
 // Whether a minute bar at curDate starts a new bar of the cycle after the bar at prevDate.
 // Only the time of day counts: a bar of the next day, whose minutes are fewer, is not new here.
-bool DataEngine::generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate)
+bool KLineFacet::generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate)
 {
     int32_t period = 0;
     switch (cycle) {

@@ -1,6 +1,7 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
 #include "Market/Tech/CBIAS.h"
@@ -51,11 +52,12 @@ void refresh(
 // A refresh of the chart changes the newest bar or adds newer ones: then the calculators
 // compute again only from the newest bar they hold. Anything else (older bars merged, prices
 // adjusted, another price set or security) rebuilds all ten.
-void DataEngine::_calcKTech(int32_t cycle)
+void KLineFacet::_calcKTech(int32_t cycle)
 {
-    KLineState& kline = klines_->kline_;
+    DataEngine& e = EngineSteps::engine(*this);
+    KLineState& kline = e.klines_->kline_;
     const PriceSource source{
-        priceSetFor(cycle, marks().stockERType, security().stk_type), getSecurityBit()};
+        priceSetFor(cycle, e.marks().stockERType, e.security().stk_type), e.getSecurityBit()};
     const std::span<const KLineItem> bars = kline.stk_kline
         ? std::span<const KLineItem>(*kline.stk_kline)
         : std::span<const KLineItem>();
@@ -90,9 +92,10 @@ void DataEngine::_calcKTech(int32_t cycle)
     apply([&](auto& slot) { rebuild(slot, kline.stk_kline, *kline.klinePrices); });
 }
 
-void DataEngine::clearKlineData()
+void KLineFacet::clearKlineData()
 {
-    KLineState& kline = klines_->kline_;
+    DataEngine& e = EngineSteps::engine(*this);
+    KLineState& kline = e.klines_->kline_;
     kline.stk_kline.reset();
     kline.klinePrices.reset();
     kline.klinePricesKnown = {};
@@ -106,14 +109,15 @@ void DataEngine::clearKlineData()
     kline.m_boll.reset();
     kline.m_wr.reset();
     kline.m_dma.reset();
-    forgetBarOverlays();
+    e.forgetBarOverlays();
 }
 
 // Drops the bars and the calculators only a chart reads; the others are replaced by the
 // next rebuild, and nothing reads them without bars.
-void DataEngine::forgetShownBars()
+void KLineFacet::forgetShownBars()
 {
-    KLineState& kline = klines_->kline_;
+    DataEngine& e = EngineSteps::engine(*this);
+    KLineState& kline = e.klines_->kline_;
     kline.stk_kline.reset();
     kline.m_ma.reset();
     kline.m_bias.reset();
@@ -125,10 +129,11 @@ void DataEngine::forgetShownBars()
 
 // Forgets what the chart laid over its bars: the ex-rights records, the buy/sell advice
 // shown, the ranges of the day series and the date of the last buy/sell-point request.
-void DataEngine::forgetBarOverlays()
+void KLineFacet::forgetBarOverlays()
 {
-    klines_->marks_.stockERList.clear();
-    klines_->barSeries_.strBSInfo.clear();
-    resetBarSeriesRanges();
-    klines_->barSeries_.requestDate = 0;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.klines_->marks_.stockERList.clear();
+    e.klines_->barSeries_.strBSInfo.clear();
+    e.resetBarSeriesRanges();
+    e.klines_->barSeries_.requestDate = 0;
 }

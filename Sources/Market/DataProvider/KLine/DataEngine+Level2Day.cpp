@@ -1,10 +1,11 @@
 // The Level-2 day series - DDX (2918), DDY (2919), DDZ (2920) and the capital line (2928) - one
 // value a trading day, written into the held day bars of the same date. Each series keeps the
 // range of dates it has filled, which the chart reads to choose its next incremental request.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFacet.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -173,16 +174,17 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 }
 
 // The date ranges of the bars each series has filled, and the code each was last asked for.
-const BarSeriesState& DataEngine::barSeries() const
+const BarSeriesState& KLineFacet::barSeries() const
 {
-    return klines_->barSeries();
+    return EngineSteps::engine(*this).klines_->barSeries();
 }
 
 // The advice of the buy/sell point the chart shows, kept until a bar with other advice is
 // shown or the chart is cleared.
-void DataEngine::rememberBuySellAdvice(std::string advice)
+void KLineFacet::rememberBuySellAdvice(std::string advice)
 {
-    klines_->barSeries_.strBSInfo = std::move(advice);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.klines_->barSeries_.strBSInfo = std::move(advice);
 }
 
 // Whether bars are held and the current static record names their security, as the
@@ -196,44 +198,52 @@ bool DataEngine::holdsBarsOfCurrentSecurity() const
 
 // Day series: date is the last day wanted (0 the latest), len the number of days. The full
 // requests name the security; the incremental ones ask for that of the bars held.
-void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
+void KLineFacet::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDX, code, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendSeriesRequest(e, e.klines_->barSeries_, BarSeries::DDX, code, date, len);
 }
 
-void DataEngine::requestLevel2DDY(std::string_view code, int32_t date, int32_t len)
+void KLineFacet::requestLevel2DDY(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDY, code, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendSeriesRequest(e, e.klines_->barSeries_, BarSeries::DDY, code, date, len);
 }
 
-void DataEngine::requestLevel2DDZ(std::string_view code, int32_t date, int32_t len)
+void KLineFacet::requestLevel2DDZ(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDZ, code, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendSeriesRequest(e, e.klines_->barSeries_, BarSeries::DDZ, code, date, len);
 }
 
-void DataEngine::requestCapitalLine(std::string_view code, int32_t date, int32_t len)
+void KLineFacet::requestCapitalLine(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::CapitalLine, code, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendSeriesRequest(e, e.klines_->barSeries_, BarSeries::CapitalLine, code, date, len);
 }
 
-void DataEngine::requestMargLevel2DDX(int32_t date, int32_t len)
+void KLineFacet::requestMargLevel2DDX(int32_t date, int32_t len)
 {
-    sendIncremental(*this, klines_->barSeries_, BarSeries::DDX, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendIncremental(e, e.klines_->barSeries_, BarSeries::DDX, date, len);
 }
 
-void DataEngine::requestMargLevel2DDY(int32_t date, int32_t len)
+void KLineFacet::requestMargLevel2DDY(int32_t date, int32_t len)
 {
-    sendIncremental(*this, klines_->barSeries_, BarSeries::DDY, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendIncremental(e, e.klines_->barSeries_, BarSeries::DDY, date, len);
 }
 
-void DataEngine::requestMargLevel2DDZ(int32_t date, int32_t len)
+void KLineFacet::requestMargLevel2DDZ(int32_t date, int32_t len)
 {
-    sendIncremental(*this, klines_->barSeries_, BarSeries::DDZ, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendIncremental(e, e.klines_->barSeries_, BarSeries::DDZ, date, len);
 }
 
-void DataEngine::requestMargCapitalLine(int32_t date, int32_t len)
+void KLineFacet::requestMargCapitalLine(int32_t date, int32_t len)
 {
-    sendIncremental(*this, klines_->barSeries_, BarSeries::CapitalLine, date, len);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendIncremental(e, e.klines_->barSeries_, BarSeries::CapitalLine, date, len);
 }
 
 bool KLineFamily::readSeries(BarSeries series, const uint8_t* data, int length, bool merge)
@@ -311,9 +321,10 @@ bool KLineFamily::readLevel2DayAnswer(
 }
 
 // Sets the ranges of the day series and the buy/sell points to nothing filled.
-void DataEngine::resetBarSeriesRanges()
+void KLineFacet::resetBarSeriesRanges()
 {
-    BarSeriesState& barSeries = klines_->barSeries_;
+    DataEngine& e = EngineSteps::engine(*this);
+    BarSeriesState& barSeries = e.klines_->barSeries_;
     for (int32_t* date : {&barSeries.ddxBeginDate, &barSeries.ddxEndDate, &barSeries.ddyBeginDate,
              &barSeries.ddyEndDate, &barSeries.ddzBeginDate, &barSeries.ddzEndDate,
              &barSeries.capLineBeginDate, &barSeries.capLineEndDate, &barSeries.bsInfoBeginDate,

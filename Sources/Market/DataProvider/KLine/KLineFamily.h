@@ -77,5 +77,6 @@ private:
     MarkState marks_;
     // The engine's requests note what they asked for, and its reset clears the bars.
     friend class DataEngine;
+    friend class KLineFacet;
     friend struct EngineInternals;
 };

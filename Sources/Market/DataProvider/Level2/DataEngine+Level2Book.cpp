@@ -1,9 +1,10 @@
 // The Level-2 snapshots of the current stock: the outer levels of the ten-level book (2915),
 // the orders waiting in the queues at one or two prices (2917) and the money-flow summary (2930).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Facet.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/WireReader.h"
@@ -46,27 +47,30 @@ void readQueue(WireReader& reader, Queue& queue)
 
 // The ten-level book (its outer levels go into the book the order-book answer built), the
 // order queues and the money-flow summary.
-void DataEngine::requestLevel2BuySellInfo(std::string_view code)
+void Level2Facet::requestLevel2BuySellInfo(std::string_view code)
 {
-    sendCodeRequest(MessageType::kLevel2BuySellInfo, code, kCodeRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kLevel2BuySellInfo, code, kCodeRoom);
 }
 
-void DataEngine::requestDelegateQueue(std::string_view code, int32_t tag)
+void Level2Facet::requestDelegateQueue(std::string_view code, int32_t tag)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     uint8_t queryId[4] = {};
     WireFormat::storeLE<uint32_t>(queryId, uint32_t(tag));
-    sendLevel2Request(MessageType::kDelegateQueue, code, queryId, 0);
+    e.sendLevel2Request(MessageType::kDelegateQueue, code, queryId, 0);
 }
 
-void DataEngine::requestCapitalInfo(std::string_view code)
+void Level2Facet::requestCapitalInfo(std::string_view code)
 {
-    sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
 }
 
 // The Level-2 records of the current stock.
-const Level2State& DataEngine::level2() const
+const Level2State& Level2Facet::level2() const
 {
-    return level2_->state();
+    return EngineSteps::engine(*this).level2_->state();
 }
 
 Level2Family& Level2Family::of(DataEngine& e)
@@ -170,17 +174,20 @@ bool Level2Family::parseCapitalInfo(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::forgetTenLevelBook()
+void Level2Facet::forgetTenLevelBook()
 {
-    level2_->state_.l2exbuysellinfo.reset();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.l2exbuysellinfo.reset();
 }
 
-void DataEngine::forgetOrderQueues()
+void Level2Facet::forgetOrderQueues()
 {
-    level2_->state_.wttype1_sell = 0;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.wttype1_sell = 0;
 }
 
-void DataEngine::forgetCapitalInfo()
+void Level2Facet::forgetCapitalInfo()
 {
-    level2_->state_.capitalinfoitem.reset();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.capitalinfoitem.reset();
 }

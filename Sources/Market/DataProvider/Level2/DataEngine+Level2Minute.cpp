@@ -1,7 +1,7 @@
 // The Level-2 minute series of the current day: minute DDX (2922), the order-count difference
 // (2923) and the total buy and sell volumes (2924). An incremental answer starts with the last
 // minute held again, with its latest value, and goes on with the new minutes.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
@@ -79,48 +79,56 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 // Minute series of the day. The incremental requests ask from the last point held; the
 // incremental answer's first point rewrites that point and the others are appended.
-void DataEngine::requestLevel2MinDDX(std::string_view code)
+void Level2Facet::requestLevel2MinDDX(std::string_view code)
 {
-    level2_->state_.minddx_count = 0;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.minddx_count = 0;
     hylog("请求全量MINDDX");
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, code, 0, 0);
+    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDDX, code, 0, 0);
 }
 
-void DataEngine::requestMargLevel2MinDDX()
+void Level2Facet::requestMargLevel2MinDDX()
 {
-    if (!security().securitystaticlist || level2().minddx_ddx.empty() || level2().minddx_count <= 0)
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!e.security().securitystaticlist || e.level2().minddx_ddx.empty() ||
+        e.level2().minddx_count <= 0)
         return;
-    hylog("请求差量MINDDX pos:%d", level2().minddx_count);
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security().securitystaticlist->code,
-        level2().minddx_count, 1);
+    hylog("请求差量MINDDX pos:%d", e.level2().minddx_count);
+    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDDX, e.security().securitystaticlist->code,
+        e.level2().minddx_count, 1);
 }
 
-void DataEngine::requestLevel2MinDiffer(std::string_view code)
+void Level2Facet::requestLevel2MinDiffer(std::string_view code)
 {
-    level2_->state_.mindiffer_count = 0;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, code, 0, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.mindiffer_count = 0;
+    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDiffer, code, 0, 0);
 }
 
-void DataEngine::requestMargLevel2MinDiffer()
+void Level2Facet::requestMargLevel2MinDiffer()
 {
-    if (!security().securitystaticlist || level2().mindiffer_count <= 0)
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!e.security().securitystaticlist || e.level2().mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer,
-        security().securitystaticlist->code, level2().mindiffer_count, 0);
+    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDiffer, e.security().securitystaticlist->code,
+        e.level2().mindiffer_count, 0);
 }
 
-void DataEngine::requestLevel2BuySellVol(std::string_view code)
+void Level2Facet::requestLevel2BuySellVol(std::string_view code)
 {
-    level2_->state_.level2minbuysellvollist.clear();
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol, code, 0, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.level2minbuysellvollist.clear();
+    sendMinuteSeriesRequest(e, MessageType::kLevel2BuySellVol, code, 0, 0);
 }
 
-void DataEngine::requestMargLevel2BuySellVol()
+void Level2Facet::requestMargLevel2BuySellVol()
 {
-    if (!security().securitystaticlist || level2().level2minbuysellvollist.empty())
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!e.security().securitystaticlist || e.level2().level2minbuysellvollist.empty())
         return;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol,
-        security().securitystaticlist->code, int32_t(level2().level2minbuysellvollist.size()), 0);
+    sendMinuteSeriesRequest(e, MessageType::kLevel2BuySellVol,
+        e.security().securitystaticlist->code, int32_t(e.level2().level2minbuysellvollist.size()),
+        0);
 }
 
 bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)
@@ -216,9 +224,10 @@ bool Level2Family::parseMargLevel2BuySellVol(const uint8_t* data, int length)
 // minute series, the outer levels of the ten-level book, the money-flow summary and the
 // two trade-size distributions. The order queues only stop showing (their count of queues
 // goes to 0) until the next answer.
-void DataEngine::forgetLevel2MinuteSeries()
+void Level2Facet::forgetLevel2MinuteSeries()
 {
-    Level2State& series = level2_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    Level2State& series = e.level2_->state_;
     series.minddx_ddx.clear();
     series.minddx_count = 0;
     series.mindiffer_value.clear();

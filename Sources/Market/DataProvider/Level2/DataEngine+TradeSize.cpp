@@ -1,7 +1,8 @@
 // How the day's buying and selling split by order size (2931, with the latest large trades) and
 // the same shares alone (2927). Each answer replaces the record it carries.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Facet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/StockScatterItem.h"
@@ -17,17 +18,19 @@ constexpr std::size_t kTradeSize = 7;
 }  // namespace
 
 // Trade-size distribution with the large trades, and the shares alone.
-void DataEngine::requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len)
+void Level2Facet::requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     uint8_t window[4] = {};
     WireFormat::storeLE<uint16_t>(window, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(window + 2, uint16_t(len));
-    sendLevel2Request(MessageType::kLevel2Scatter, code, window, 0);
+    e.sendLevel2Request(MessageType::kLevel2Scatter, code, window, 0);
 }
 
-void DataEngine::requestStockScatter(std::string_view code)
+void Level2Facet::requestStockScatter(std::string_view code)
 {
-    sendCodeRequest(MessageType::kStockScatter, code, kCodeRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kStockScatter, code, kCodeRoom);
 }
 
 // The trades come oldest first and are kept latest first.
@@ -65,12 +68,14 @@ bool Level2Family::parseStockScatter(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::forgetLevel2Scatter()
+void Level2Facet::forgetLevel2Scatter()
 {
-    level2_->state_.level2catter.reset();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.level2catter.reset();
 }
 
-void DataEngine::forgetStockScatter()
+void Level2Facet::forgetStockScatter()
 {
-    level2_->state_.stockscatteritem.reset();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.stockscatteritem.reset();
 }

@@ -43,5 +43,6 @@ private:
     // The engine's requests note what they asked for, and its order book rebuilds the ten-level
     // book.
     friend class DataEngine;
+    friend class Level2Facet;
     friend struct EngineInternals;
 };

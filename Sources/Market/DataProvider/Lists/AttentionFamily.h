@@ -22,6 +22,6 @@ public:
 
 private:
     AttentionState state_;
-    friend class DataEngine;
+    friend class AttentionFacet;
     friend struct EngineInternals;
 };

@@ -1,6 +1,6 @@
 // Investor attention by date (2960 for a stock, 2962 for the sector the stock belongs to). A
 // full answer replaces the list; the refresh asks for the newest date alone and merges it.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionFacet.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
@@ -75,38 +75,42 @@ void takePoints(Points& held, Points points, bool isMarge)
 
 // The attention trends of a stock and of its sector over Num dates; the incremental form
 // (isMarge) asks for the newest date alone, with request kind 1.
-void DataEngine::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
+void AttentionFacet::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
-    sendTrendRequest(*this, MessageType::kAttentionTrendStock, code, Num, isMarge);
+    sendTrendRequest(
+        EngineSteps::engine(*this), MessageType::kAttentionTrendStock, code, Num, isMarge);
 }
 
-void DataEngine::requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge)
+void AttentionFacet::requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge)
 {
-    sendTrendRequest(*this, MessageType::kAttentionTrendPlate, code, Num, isMarge);
+    sendTrendRequest(
+        EngineSteps::engine(*this), MessageType::kAttentionTrendPlate, code, Num, isMarge);
 }
 
-const AttentionState& DataEngine::attention() const
+const AttentionState& AttentionFacet::attention() const
 {
-    return attention_->state();
+    return EngineSteps::engine(*this).attention_->state();
 }
 
 // The attention charts were left: the trends of the stock, of its sector (with the sector's
 // name), or both lists, are forgotten.
-void DataEngine::forgetStockAttention()
+void AttentionFacet::forgetStockAttention()
 {
-    attention_->state_.stockAttentionTrendList.clear();
+    EngineSteps::engine(*this).attention_->state_.stockAttentionTrendList.clear();
 }
 
-void DataEngine::forgetSectorAttention()
+void AttentionFacet::forgetSectorAttention()
 {
-    attention_->state_.plantAttentionTrendList.clear();
-    attention_->state_.attentionPlantName.clear();
+    AttentionState& attention = EngineSteps::engine(*this).attention_->state_;
+    attention.plantAttentionTrendList.clear();
+    attention.attentionPlantName.clear();
 }
 
-void DataEngine::forgetAttentionTrends()
+void AttentionFacet::forgetAttentionTrends()
 {
-    attention_->state_.stockAttentionTrendList.clear();
-    attention_->state_.plantAttentionTrendList.clear();
+    AttentionState& attention = EngineSteps::engine(*this).attention_->state_;
+    attention.stockAttentionTrendList.clear();
+    attention.plantAttentionTrendList.clear();
 }
 
 AttentionFamily& AttentionFamily::of(DataEngine& e)

@@ -1,9 +1,10 @@
 // The futures category tree (2937) and the product lists of one class (2938). Neither answer is
 // merged and neither is tested for its tag generation: each replaces what the engine held.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductFacet.h"
 
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/WireReader.h"
@@ -85,11 +86,11 @@ std::shared_ptr<ProductListItem> readProductRow(WireReader& reader)
 // what is held. A category answer is taken whole or not at all: a row cut short or a name
 // that is not UTF-8 drops it, so the five arrays of dicProductCategory stay parallel.
 // The header alone. It sets no request kind, so it carries the kind the previous request left.
-void DataEngine::requestProductCategory()
+void FuturesProductFacet::requestProductCategory()
 {
     uint8_t packet[WireFormat::kHeaderSize] = {};
-    setHeader(packet, MessageType::kProductCategory, 0);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kProductCategory, 0);
+    EngineSteps::engine(*this).sendRequest(packet, int(sizeof packet));
 }
 
 // Rows follow a skipped 16-bit field up to the end of the body.
@@ -116,10 +117,11 @@ bool FuturesProductFamily::parseProductCategory(const uint8_t* data, int length)
 // Keeps the class, sort and page in pdt; the wire carries the class id's low 16 bits and the
 // sort id's low 8.
 // The direction byte comes before the sort id, unlike the quote-list request.
-void DataEngine::requestProductList(
+void FuturesProductFacet::requestProductList(
     uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num)
 {
-    ListPaging& paging = futuresProducts_->state_.pdt;
+    DataEngine& e = EngineSteps::engine(*this);
+    ListPaging& paging = e.futuresProducts_->state_.pdt;
     paging.wRow = int32_t(classId);
     paging.wTypeid = typeId;
     paging.bDirect = direction;
@@ -132,32 +134,32 @@ void DataEngine::requestProductList(
     body[3] = uint8_t(typeId);
     WireFormat::storeLE<uint16_t>(body + 4, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(body + 6, uint16_t(num));
-    setHeader(packet, MessageType::kProductList, kProductListBody);
-    builderTag(kProductListKind, MessageType::kProductList);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kProductList, kProductListBody);
+    e.builderTag(kProductListKind, MessageType::kProductList);
+    e.sendRequest(packet, int(sizeof packet));
 }
 
-const FuturesProductState& DataEngine::futuresProducts() const
+const FuturesProductState& FuturesProductFacet::futuresProducts() const
 {
-    return futuresProducts_->state();
+    return EngineSteps::engine(*this).futuresProducts_->state();
 }
 
 // The futures markets the category tree names, as the home screen lists them.
-void DataEngine::setFuturesMarkets(std::vector<std::string> markets)
+void FuturesProductFacet::setFuturesMarkets(std::vector<std::string> markets)
 {
-    futuresProducts_->state_.pdtMarketArray = std::move(markets);
+    EngineSteps::engine(*this).futuresProducts_->state_.pdtMarketArray = std::move(markets);
 }
 
 // The user chose a futures market, then one of its categories (whose third level, when it
 // has one, the category picker offers), and named the category shown.
-void DataEngine::chooseFuturesMarket(std::string market)
+void FuturesProductFacet::chooseFuturesMarket(std::string market)
 {
-    futuresProducts_->state_.prodcutListTile = std::move(market);
+    EngineSteps::engine(*this).futuresProducts_->state_.prodcutListTile = std::move(market);
 }
 
-void DataEngine::chooseProductCategory(FuturesCategoryChoice choice)
+void FuturesProductFacet::chooseProductCategory(FuturesCategoryChoice choice)
 {
-    FuturesProductState& products = futuresProducts_->state_;
+    FuturesProductState& products = EngineSteps::engine(*this).futuresProducts_->state_;
     products.dicThirdCategory = std::move(choice.thirdLevel);
     products.prodcutListTile = std::move(choice.market);
     products.nKindid = choice.kindId;
@@ -166,29 +168,30 @@ void DataEngine::chooseProductCategory(FuturesCategoryChoice choice)
     products.parentClassId = choice.thirdLevelCount;
 }
 
-void DataEngine::nameProductCategory(std::string name)
+void FuturesProductFacet::nameProductCategory(std::string name)
 {
-    futuresProducts_->state_.curCategoryName = std::move(name);
+    EngineSteps::engine(*this).futuresProducts_->state_.curCategoryName = std::move(name);
 }
 
 // The contract shown was opened from a row of the product list, which the chart's walk steps
 // from (openFuturesContract makes it current).
-void DataEngine::openProductOfRow(int32_t row, std::string code)
+void FuturesProductFacet::openProductOfRow(int32_t row, std::string code)
 {
-    futuresProducts_->state_.curIndex = row;
-    futuresProducts_->state_.productCode = std::move(code);
+    FuturesProductState& products = EngineSteps::engine(*this).futuresProducts_->state_;
+    products.curIndex = row;
+    products.productCode = std::move(code);
 }
 
 // The futures chart walked to another row of the product list.
-void DataEngine::stepToProductRow(int32_t row)
+void FuturesProductFacet::stepToProductRow(int32_t row)
 {
-    futuresProducts_->state_.curIndex = row;
+    EngineSteps::engine(*this).futuresProducts_->state_.curIndex = row;
 }
 
 // The product list was left: its rows are forgotten.
-void DataEngine::forgetProducts()
+void FuturesProductFacet::forgetProducts()
 {
-    futuresProducts_->state_.productlist.clear();
+    EngineSteps::engine(*this).futuresProducts_->state_.productlist.clear();
 }
 
 FuturesProductFamily& FuturesProductFamily::of(DataEngine& e)

@@ -1,9 +1,10 @@
 // Index analysis of one market: the index points each stock contributed today (2929) and the
 // latest large trades of the market's stocks (2932). Both requests name the market by the two
 // letters of the index code's prefix.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFacet.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/IndexBigItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
@@ -27,13 +28,14 @@ constexpr std::size_t kLargeOrderRowSize = 2 + 2 + 1 + 2 + 4;
 // The body is the market's two letters, the sort flag and the window. The whole code is kept,
 // with the window, for the list to read back when the rows arrive; a code too long to keep is
 // not asked for.
-void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len)
+void IndexAnalysisFacet::requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len)
 {
-    if (!setFixedText(indexAnalysis_->state_.indexmarkettypel, code)) {
+    DataEngine& e = EngineSteps::engine(*this);
+    if (!setFixedText(e.indexAnalysis_->state_.indexmarkettypel, code)) {
         hylog("index contribution: code of %zu bytes refused", code.size());
         return;
     }
-    ListPaging& paging = quoteLists_->state_.list;
+    ListPaging& paging = e.quoteLists_->state_.list;
     paging.bDirect = type;
     paging.wPos = pos;
     paging.wNum = len;
@@ -44,9 +46,9 @@ void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, i
     body[2] = uint8_t(type);
     WireFormat::storeLE<uint16_t>(body + 3, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(body + 5, uint16_t(len));
-    setHeader(packet, MessageType::kIndexContribution, kBodyLength);
-    builderTag(0, MessageType::kIndexContribution);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kIndexContribution, kBodyLength);
+    e.builderTag(0, MessageType::kIndexContribution);
+    e.sendRequest(packet, int(sizeof packet));
 }
 
 bool IndexAnalysisFamily::parseIndexGX(const uint8_t* data, int length)
@@ -68,23 +70,24 @@ bool IndexAnalysisFamily::parseIndexGX(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len)
+void IndexAnalysisFacet::requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len)
 {
     uint8_t window[4] = {};
     WireFormat::storeLE<uint16_t>(window, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(window + 2, uint16_t(len));
-    sendLevel2Request(MessageType::kIndexBigInfo, code.substr(0, kPrefixLength), window, 0);
+    EngineSteps::engine(*this).sendLevel2Request(
+        MessageType::kIndexBigInfo, code.substr(0, kPrefixLength), window, 0);
 }
 
-const IndexAnalysisState& DataEngine::indexAnalysis() const
+const IndexAnalysisState& IndexAnalysisFacet::indexAnalysis() const
 {
-    return indexAnalysis_->state();
+    return EngineSteps::engine(*this).indexAnalysis_->state();
 }
 
 // The large-order list was left: its trades are forgotten.
-void DataEngine::forgetIndexLargeOrders()
+void IndexAnalysisFacet::forgetIndexLargeOrders()
 {
-    indexAnalysis_->state_.indexbiglist.clear();
+    EngineSteps::engine(*this).indexAnalysis_->state_.indexbiglist.clear();
 }
 
 IndexAnalysisFamily& IndexAnalysisFamily::of(DataEngine& e)

@@ -1,7 +1,8 @@
 // The key query (2000) and the security query (2943): lists of securities matching a typed
 // text, each answer replacing its list.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QueryFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockID.h"
@@ -37,9 +38,9 @@ bool readLookupList(
 
 }  // namespace
 
-void DataEngine::requestKeyQuery(std::string_view key)
+void QueryFacet::requestKeyQuery(std::string_view key)
 {
-    sendCodeRequest(MessageType::kKeyQuery, key, kTextRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kKeyQuery, key, kTextRoom);
 }
 
 bool QueryFamily::parseKeyQuery(const uint8_t* data, int length)
@@ -47,20 +48,20 @@ bool QueryFamily::parseKeyQuery(const uint8_t* data, int length)
     return readLookupList(data, length, MessageType::kKeyQuery, false, state_.keyquery);
 }
 
-void DataEngine::requestSecurityQuery(std::string_view text)
+void QueryFacet::requestSecurityQuery(std::string_view text)
 {
-    sendCodeRequest(MessageType::kSecurityQuery, text, kTextRoom);
+    EngineSteps::engine(*this).sendCodeRequest(MessageType::kSecurityQuery, text, kTextRoom);
 }
 
-const QueryState& DataEngine::queries() const
+const QueryState& QueryFacet::queries() const
 {
-    return queries_->state();
+    return EngineSteps::engine(*this).queries_->state();
 }
 
 // The user left the search: the securities found are forgotten.
-void DataEngine::forgetSecurityQuery()
+void QueryFacet::forgetSecurityQuery()
 {
-    queries_->state_.securityQueryData.clear();
+    EngineSteps::engine(*this).queries_->state_.securityQueryData.clear();
 }
 
 QueryFamily& QueryFamily::of(DataEngine& e)

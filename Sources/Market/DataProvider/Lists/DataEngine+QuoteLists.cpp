@@ -3,9 +3,10 @@
 // recently viewed lists belong to the client, so their requests carry the codes themselves, at
 // most 50 to a packet; a longer list goes out as one group of packets whose answers come back
 // with the request kinds 1 (first) and 3 (later).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListFacet.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Protocol/MessageType.h"
@@ -78,10 +79,11 @@ std::vector<std::shared_ptr<StockList>>& ownListRows(QuoteListState& lists, uint
 // (106) lists carry the held codes themselves, 50 to a packet from Pos, and more than one
 // packet go out as one group (inside the caller's group when one is open). A code that does
 // not fit its packet is left out.
-void DataEngine::requestStockList(
+void QuoteListFacet::requestStockList(
     uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos, uint16_t num)
 {
-    QuoteListState& lists = quoteLists_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    QuoteListState& lists = e.quoteLists_->state_;
     lists.STK_LISTTYPE = list;
     if (list != QuoteList::kHistory && list != QuoteList::kOwnStocks) {
         ListPacket packet;
@@ -101,7 +103,7 @@ void DataEngine::requestStockList(
         paging.wPos = pos;
         paging.wNum = num;
         hylog("%s", sector ? "builderTag00" : "builderTag000");
-        sendListPacket(*this, packet, 10, 0);
+        sendListPacket(e, packet, 10, 0);
         return;
     }
 
@@ -109,7 +111,7 @@ void DataEngine::requestStockList(
     lists.list.wField = field;
     lists.list.wTypeid = typeId;
     lists.list.bDirect = int8_t(direction);
-    const std::vector<std::string>& codes = heldCodes(*this, list);
+    const std::vector<std::string>& codes = heldCodes(e, list);
     const int held = int(codes.size());
     const int packets =
         std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
@@ -118,7 +120,7 @@ void DataEngine::requestStockList(
     std::optional<RequestGroup> group;
     if (grouped) {
         lists.groupedList.packets = packets;
-        group.emplace(*this, QueueStart::Keep);
+        group.emplace(e, QueueStart::Keep);
     }
     for (int j = 0; j < packets; ++j) {
         const std::size_t from =
@@ -128,27 +130,28 @@ void DataEngine::requestStockList(
         const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);
         const int kind = !grouped ? 0 : (j == 0 ? 1 : 3);
         hylog("%s", kind == 0 ? "builderTag000" : (kind == 1 ? "builderTag1" : "builderTag3"));
-        sendListPacket(*this, packet, length, kind);
+        sendListPacket(e, packet, length, kind);
     }
 }
 
 // Rows of the own-stock (107) or recently viewed (any other list) codes from pos, at most
 // num of them, without touching the list parameters.
-void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
+void QuoteListFacet::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
 {
-    const std::vector<std::string>& codes = heldCodes(*this, list);
+    DataEngine& e = EngineSteps::engine(*this);
+    const std::vector<std::string>& codes = heldCodes(e, list);
     const std::size_t from = std::min(std::size_t(pos), codes.size());
     const std::size_t to = std::min(std::size_t(pos) + num, codes.size());
     ListPacket packet;
     const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);
-    sendListPacket(*this, packet, length, 2);
+    sendListPacket(e, packet, length, 2);
 }
 
 // The market lists, a sector's members and the own-stock and recently viewed rows, read by
 // the list answers (QuoteListFamily, DataEngine+QuoteListAnswers.cpp).
-const QuoteListState& DataEngine::quoteLists() const
+const QuoteListState& QuoteListFacet::quoteLists() const
 {
-    return quoteLists_->state();
+    return EngineSteps::engine(*this).quoteLists_->state();
 }
 
 QuoteListFamily& QuoteListFamily::of(DataEngine& e)
@@ -158,53 +161,54 @@ QuoteListFamily& QuoteListFamily::of(DataEngine& e)
 
 // The user left a list screen: its rows are forgotten. The own-list rows are those of the
 // own stocks (list 107) or of the recently viewed codes (any other list).
-void DataEngine::forgetMarketList()
+void QuoteListFacet::forgetMarketList()
 {
-    quoteLists_->state_.stocklistlist.clear();
+    EngineSteps::engine(*this).quoteLists_->state_.stocklistlist.clear();
 }
 
 // The market list counts its rows afresh: no total is known until its next answer.
-void DataEngine::countMarketListAfresh()
+void QuoteListFacet::countMarketListAfresh()
 {
-    quoteLists_->state_.list.total = 0;
+    EngineSteps::engine(*this).quoteLists_->state_.list.total = 0;
 }
 
-void DataEngine::forgetOwnListRows(uint16_t list)
+void QuoteListFacet::forgetOwnListRows(uint16_t list)
 {
-    ownListRows(quoteLists_->state_, list).clear();
+    ownListRows(EngineSteps::engine(*this).quoteLists_->state_, list).clear();
 }
 
 // The own-list rows put in the order the screen sorts them by.
-void DataEngine::orderOwnListRows(uint16_t list, RefList<StockList> rows)
+void QuoteListFacet::orderOwnListRows(uint16_t list, std::vector<std::shared_ptr<StockList>> rows)
 {
-    ownListRows(quoteLists_->state_, list) = std::move(rows);
+    ownListRows(EngineSteps::engine(*this).quoteLists_->state_, list) = std::move(rows);
 }
 
 // The user opened the sector of a row of the market list: its member list starts empty and
 // leads with that row. The sector's name titles the member list.
-void DataEngine::openSectorOfRow(int32_t row)
+void QuoteListFacet::openSectorOfRow(int32_t row)
 {
-    quoteLists_->state_.parentPlantItemIndex = row;
-    quoteLists_->state_.planklist.clear();
+    QuoteListState& lists = EngineSteps::engine(*this).quoteLists_->state_;
+    lists.parentPlantItemIndex = row;
+    lists.planklist.clear();
 }
 
-void DataEngine::nameShownSector(std::string name)
+void QuoteListFacet::nameShownSector(std::string name)
 {
-    quoteLists_->state_.planename = std::move(name);
+    EngineSteps::engine(*this).quoteLists_->state_.planename = std::move(name);
 }
 
-void DataEngine::forgetSectorMembers()
+void QuoteListFacet::forgetSectorMembers()
 {
-    quoteLists_->state_.planklist.clear();
+    EngineSteps::engine(*this).quoteLists_->state_.planklist.clear();
 }
 
 // Where the next own-stock name list goes: to the home page's own stocks or to the editor.
-void DataEngine::ownStockNamesForHomePage()
+void QuoteListFacet::ownStockNamesForHomePage()
 {
-    quoteLists_->state_.isMainPageSelfSel = true;
+    EngineSteps::engine(*this).quoteLists_->state_.isMainPageSelfSel = true;
 }
 
-void DataEngine::ownStockNamesForEditor()
+void QuoteListFacet::ownStockNamesForEditor()
 {
-    quoteLists_->state_.isMainPageSelfSel = false;
+    EngineSteps::engine(*this).quoteLists_->state_.isMainPageSelfSel = false;
 }

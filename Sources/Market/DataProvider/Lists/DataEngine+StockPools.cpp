@@ -2,10 +2,11 @@
 // belongs to (2951), the notice of the newest entry (2952) and the server's SMS alert for new
 // entries (2953). Screens read the records these answers leave in the engine; the receivers'
 // observer calls of them do nothing.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/StockPoolFacet.h"
 
 #include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/SPoolNewerInfo.h"
@@ -159,10 +160,10 @@ void storeSetting(
 
 // Texts are cut after a whole character to 99 bytes (255 in the newer-stock notice).
 // The pools and sub-pools into dicStockPoolList, as parallel lists of texts.
-void DataEngine::requestSPoolConfig()
+void StockPoolFacet::requestSPoolConfig()
 {
     RequestPacket packet(MessageType::kSPoolConfig, kRequestRoom);
-    packet.send(*this, 0);
+    packet.send(EngineSteps::engine(*this), 0);
 }
 
 bool StockPoolFamily::parseSPoolConfig(const uint8_t* data, int length)
@@ -189,15 +190,16 @@ bool StockPoolFamily::parseSPoolConfig(const uint8_t* data, int length)
 
 // One page of a pool (spl) and one page of the pools each security belongs to (splp), with
 // minute or K-line points when minuteorkline is 1. Pool id, position and count go as 16 bits.
-void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
+void StockPoolFacet::requestSPoolStockList(int poolId, int pos, int num)
 {
-    ListPaging& paging = stockPools_->state_.spl;
+    DataEngine& e = EngineSteps::engine(*this);
+    ListPaging& paging = e.stockPools_->state_.spl;
     paging.wRow = poolId;
     paging.wPos = pos;
     paging.wNum = num;
     RequestPacket packet(MessageType::kSPoolStockList, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num));
-    packet.send(*this, 0);
+    packet.send(e, 0);
 }
 
 bool StockPoolFamily::parseSPoolStockList(const uint8_t* data, int length)
@@ -221,9 +223,10 @@ bool StockPoolFamily::parseSPoolStockList(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline)
+void StockPoolFacet::requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline)
 {
-    StockPoolState& pools = stockPools_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    StockPoolState& pools = e.stockPools_->state_;
     pools.splp.wRow = poolId;
     pools.splp.wPos = pos;
     pools.splp.wNum = num;
@@ -234,7 +237,7 @@ void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorklin
         .u16(uint16_t(num))
         .u8(uint8_t(minuteorkline))
         .u8(uint8_t(kline));
-    packet.send(*this, 0);
+    packet.send(e, 0);
 }
 
 bool StockPoolFamily::parseSPoolList(const uint8_t* data, int length)
@@ -271,9 +274,9 @@ bool StockPoolFamily::parseSPoolList(const uint8_t* data, int length)
 
 // The newest entry since the status id given; its own status id is kept (spNewerStatusId,
 // and spNewerId in user.plist) for the next request.
-void DataEngine::requestSPoolNewer(int32_t statusId)
+void StockPoolFacet::requestSPoolNewer(int32_t statusId)
 {
-    sendValue(*this, MessageType::kSPoolNewer, statusId);
+    sendValue(EngineSteps::engine(*this), MessageType::kSPoolNewer, statusId);
 }
 
 bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
@@ -295,9 +298,9 @@ bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
 
 // Asks the server to apply an SMS alert mask. Its answer shows the user the result (see
 // StockPoolFamily::parseSPoolMessageNote).
-void DataEngine::requestSPoolMessageNote(int32_t choice)
+void StockPoolFacet::requestSPoolMessageNote(int32_t choice)
 {
-    sendValue(*this, MessageType::kSPoolMessageNote, choice);
+    sendValue(EngineSteps::engine(*this), MessageType::kSPoolMessageNote, choice);
 }
 
 // A refused setting leaves the choice the server last accepted in force, in memory too: the
@@ -324,21 +327,22 @@ bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
 }
 
 // Asks for the newest pool entry while the pool alert (nSuperSPool1) is switched on.
-void DataEngine::refreshStockPoolAlert()
+void StockPoolFacet::refreshStockPoolAlert()
 {
-    if (settings().nSuperSPool1 == 1)
-        requestSPoolNewer(settings().spNewerStatusId);
+    DataEngine& e = EngineSteps::engine(*this);
+    if (e.settings().nSuperSPool1 == 1)
+        e.requestSPoolNewer(e.settings().spNewerStatusId);
 }
 
-const StockPoolState& DataEngine::stockPools() const
+const StockPoolState& StockPoolFacet::stockPools() const
 {
-    return stockPools_->state();
+    return EngineSteps::engine(*this).stockPools_->state();
 }
 
 // The SMS alert mask the settings screen starts editing from.
-void DataEngine::editSmsAlertMask(int32_t mask)
+void StockPoolFacet::editSmsAlertMask(int32_t mask)
 {
-    stockPools_->state_.tmpMsg = mask;
+    EngineSteps::engine(*this).stockPools_->state_.tmpMsg = mask;
 }
 
 StockPoolFamily& StockPoolFamily::of(DataEngine& e)

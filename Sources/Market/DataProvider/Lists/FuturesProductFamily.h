@@ -23,6 +23,9 @@ public:
 
 private:
     FuturesProductState state_;
-    friend class DataEngine;
+    friend class DataEngine;  // opening a futures contract names the product list's current one
+    friend class FuturesProductFacet;
     friend struct EngineInternals;
+    // Opening a futures contract makes it the product list's current one.
+    friend class SecurityFacet;
 };

@@ -21,6 +21,6 @@ public:
 
 private:
     IndexAnalysisState state_;
-    friend class DataEngine;
+    friend class IndexAnalysisFacet;
     friend struct EngineInternals;
 };

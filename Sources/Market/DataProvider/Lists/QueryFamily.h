@@ -22,7 +22,7 @@ public:
 
 private:
     QueryState state_;
-    friend class DataEngine;
+    friend class QueryFacet;
     friend class QuoteListFamily;
     friend struct EngineInternals;
 };

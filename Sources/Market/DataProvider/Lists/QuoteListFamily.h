@@ -35,6 +35,7 @@ private:
 
     DataEngine& engine_;
     QuoteListState state_;
-    friend class DataEngine;
+    friend class QuoteListFacet;
+    friend class IndexAnalysisFacet;  // the index contribution keeps its window in the list
     friend struct EngineInternals;
 };

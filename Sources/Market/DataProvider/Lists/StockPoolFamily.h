@@ -37,6 +37,6 @@ public:
 private:
     DataEngine& engine_;
     StockPoolState state_;
-    friend class DataEngine;
+    friend class StockPoolFacet;
     friend struct EngineInternals;
 };

@@ -1,8 +1,9 @@
 // Two companions of other screens: the important indexes (2964), whose figures the list of
 // important indexes shows beside its quote rows, and the up/down count series of the Shanghai
 // and Shenzhen indexes (2965), one value per minute drawn under the index minute chart.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/ImportantIndexFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Minute/ImportantIndexFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
@@ -43,9 +44,9 @@ ImportantaIndexListItem readImportantIndex(WireReader& reader)
 
 }  // namespace
 
-const ImportantIndexState& DataEngine::importantIndexes() const
+const ImportantIndexState& ImportantIndexFacet::importantIndexes() const
 {
-    return importantIndexes_->state();
+    return EngineSteps::engine(*this).importantIndexes_->state();
 }
 
 ImportantIndexFamily& ImportantIndexFamily::of(DataEngine& e)
@@ -56,15 +57,16 @@ ImportantIndexFamily& ImportantIndexFamily::of(DataEngine& e)
 // The important indexes from a position (importantIndexList, iptIndexlistCount), and the
 // up/down count series of an index (adjsItemList): wPos 0 asks for the whole series, any
 // other value (the number of minute points held) for the values from there on.
-void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
+void ImportantIndexFacet::requestImportantIndex(uint16_t pos, uint16_t num)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     constexpr std::size_t kBodyLength = 4;
     uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize, pos);
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize + 2, num);
-    setHeader(packet, MessageType::kImportantIndex, kBodyLength);
-    builderTag(0, MessageType::kImportantIndex);
-    sendRequest(packet, int(sizeof packet));
+    DataEngine::setHeader(packet, MessageType::kImportantIndex, kBodyLength);
+    e.builderTag(0, MessageType::kImportantIndex);
+    e.sendRequest(packet, int(sizeof packet));
 }
 
 bool ImportantIndexFamily::parseImportantIndex(const uint8_t* data, int length)
@@ -83,20 +85,21 @@ bool ImportantIndexFamily::parseImportantIndex(const uint8_t* data, int length)
 }
 
 // A position of 0 asks for the whole series; any other for the values from there on.
-void DataEngine::requestZDJSData(std::string_view code, int16_t wPos)
+void ImportantIndexFacet::requestZDJSData(std::string_view code, int16_t wPos)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     uint8_t packet[WireFormat::kHeaderSize + kRequestRoom] = {};
     const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kRequestRoom);
-    const int written = writeString(code, body.first(kRequestRoom - sizeof wPos));
+    const int written = DataEngine::writeString(code, body.first(kRequestRoom - sizeof wPos));
     if (written < 0) {
         hylog("up/down count request: code of %zu bytes refused", code.size());
         return;
     }
     WireFormat::storeLE<uint16_t>(&body[std::size_t(written)], uint16_t(wPos));
     const int bodyLength = written + int(sizeof wPos);
-    setHeader(packet, MessageType::kUpDownCounts, uint16_t(bodyLength));
-    builderTag(wPos != 0 ? 1 : 0, MessageType::kUpDownCounts);
-    sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
+    DataEngine::setHeader(packet, MessageType::kUpDownCounts, uint16_t(bodyLength));
+    e.builderTag(wPos != 0 ? 1 : 0, MessageType::kUpDownCounts);
+    e.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 
 // The incremental request names the number of minute points held, and the server answers as it

@@ -1,7 +1,8 @@
 // The minute trend of the current security (2201): the whole trend, and the incremental answer
 // that rewrites the last point held and appends the new ones.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Minute/MinuteGaps.h"
@@ -66,28 +67,30 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
 
 // Asks for the whole minute trend (dropping the held one) or for what changed since the
 // points held, sent only while a static record and a trend are held.
-void DataEngine::requestMinute(std::string_view code)
+void SecurityFacet::requestMinute(std::string_view code)
 {
-    security_->forgetMinuteTrend();
-    sendMinuteRequest(*this, code, 0, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->forgetMinuteTrend();
+    sendMinuteRequest(e, code, 0, 0);
 }
 
-void DataEngine::requestMargMinute()
+void SecurityFacet::requestMargMinute()
 {
-    const SecurityState& held = security();
+    DataEngine& e = EngineSteps::engine(*this);
+    const SecurityState& held = e.security();
     if (!held.securitystaticlist || !held.stk_minute)
         return;
-    sendMinuteRequest(
-        *this, held.securitystaticlist->code, int32_t(held.stk_minute->mins.size()), 1);
+    sendMinuteRequest(e, held.securitystaticlist->code, int32_t(held.stk_minute->mins.size()), 1);
 }
 
 // Fills the gaps of the held trend in place as its chart draws it (a price or average of 0
 // takes the one before it, the first the previous close; a cumulative volume of 0 the one
 // before it) and writes each point's own minute volume `xs`. Running it again changes
 // nothing; nothing without a trend.
-void DataEngine::completeMinuteTrend()
+void SecurityFacet::completeMinuteTrend()
 {
-    security_->completeMinuteTrend();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->completeMinuteTrend();
 }
 
 void SecurityFamily::completeMinuteTrend()

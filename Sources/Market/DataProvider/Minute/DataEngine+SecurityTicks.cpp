@@ -1,8 +1,9 @@
 // The ticks (2941) and minute values (2942) of the current security. Ticks come as a page that
 // replaces the tick list, or feed a window of the latest 20 that the quote detail pages through;
 // minute values come whole or as the points since the last one held.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Minute/MinuteGaps.h"
@@ -164,9 +165,9 @@ void mergeMinuteValues(SecurityMinVal& held, MinuteValueAnswer& answer)
 }  // namespace
 
 // The ticks and minute values of the current security.
-const TickState& DataEngine::ticks() const
+const TickState& TickFacet::ticks() const
 {
-    return ticks_->state();
+    return EngineSteps::engine(*this).ticks_->state();
 }
 
 TickFamily& TickFamily::of(DataEngine& e)
@@ -195,18 +196,20 @@ uint16_t& TickFamily::minutePointCountToFill()
 
 // Ticks: kind 0 asks for a page that replaces pricevolumeList; kind 1 feeds the window of
 // at most 20 ticks, latest first, in mintradelistex (position -1 empties it at once).
-void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
+void TickFacet::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
-    sendTickRequest(*this, code, pos, num, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    sendTickRequest(e, code, pos, num, 0);
 }
 
 // Position -1 asks for the latest ticks: what the window held is dropped at once.
-void DataEngine::requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num)
+void TickFacet::requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (pos == -1)
-        ticks_->forgetWindow();
-    if (sendTickRequest(*this, code, pos, num, 1))
-        ticks_->noteWindowRequest(code);
+        e.ticks_->forgetWindow();
+    if (sendTickRequest(e, code, pos, num, 1))
+        e.ticks_->noteWindowRequest(code);
 }
 
 bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type)
@@ -229,17 +232,19 @@ bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type
 
 // Minute values from a position (0: the whole day, request kind 0; else kind 1). They may
 // come compressed; the dispatch expands them before they are read.
-void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
+void TickFacet::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (sendCodeWithFields(
-            *this, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
-        ticks_->noteMinuteValueRequest(code);
+            e, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
+        e.ticks_->noteMinuteValueRequest(code);
 }
 
 // The same for the held minute values (a leading price or average of 0 stays 0).
-void DataEngine::completeMinuteValues()
+void TickFacet::completeMinuteValues()
 {
-    ticks_->completeMinuteValues();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.ticks_->completeMinuteValues();
 }
 
 void TickFamily::completeMinuteValues()

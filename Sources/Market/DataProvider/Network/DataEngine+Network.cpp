@@ -1,7 +1,8 @@
 // The network family's state as screens read it, and the commands that change it from outside
 // the connection handling.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Network/NetworkFamily.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Socket/ServerInfo.h"
@@ -15,9 +16,9 @@ constexpr int32_t kNetworkUnreachable = 4;
 
 // The server in use and the server lists, the failures counted against them, whether
 // requests are in flight, and the texts of the server-list answer.
-const NetworkState& DataEngine::network() const
+const NetworkState& NetworkFacet::network() const
 {
-    return network_->state();
+    return EngineSteps::engine(*this).network_->state();
 }
 
 NetworkFamily& NetworkFamily::of(DataEngine& e)
@@ -32,46 +33,48 @@ NetworkState& DataEngine::networkState()
 }
 
 // The network cannot be reached: the network tip names that.
-void DataEngine::noteNetworkUnreachable()
+void NetworkFacet::noteNetworkUnreachable()
 {
-    networkState().nNetWorkStatus = kNetworkUnreachable;
+    EngineSteps::engine(*this).networkState().nNetWorkStatus = kNetworkUnreachable;
 }
 
 // The application became active: connection failures and unanswered start-up rounds are
 // counted afresh, and the network tip comes after the first failure again.
-void DataEngine::countFailuresAfresh()
+void NetworkFacet::countFailuresAfresh()
 {
-    forgetRequestFailures();
-    networkState().requestMaxFailCount = 1;
-    startup_->startupResends = 0;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.forgetRequestFailures();
+    e.networkState().requestMaxFailCount = 1;
+    e.startup_->startupResends = 0;
 }
 
 // The connection failures counted so far are forgotten.
-void DataEngine::forgetRequestFailures()
+void NetworkFacet::forgetRequestFailures()
 {
-    networkState().requestFailureCount = 0;
+    EngineSteps::engine(*this).networkState().requestFailureCount = 0;
 }
 
 // The next request opens a new connection.
-void DataEngine::reconnectOnNextRequest()
+void NetworkFacet::reconnectOnNextRequest()
 {
-    networkState().isCreatNewSockCtx = true;
+    EngineSteps::engine(*this).networkState().isCreatNewSockCtx = true;
 }
 
 // The login screen the server-list answer asked to be offered first was offered.
-void DataEngine::loginFirstOffered()
+void NetworkFacet::loginFirstOffered()
 {
-    networkState().isShowLoginFirst = false;
+    EngineSteps::engine(*this).networkState().isShowLoginFirst = false;
 }
 
 // The stored quote server at the index is replaced by the edited one, placed at the end of
 // the stored list, which is saved; the connection in use is not touched.
-void DataEngine::replaceQuoteServer(std::size_t index, Ref<ServerInfo> edited)
+void NetworkFacet::replaceQuoteServer(std::size_t index, std::shared_ptr<ServerInfo> edited)
 {
-    RefList<ServerInfo>& servers = networkState().serverAddrlist;
+    DataEngine& e = EngineSteps::engine(*this);
+    DataEngine::RefList<ServerInfo>& servers = e.networkState().serverAddrlist;
     if (index >= servers.size())
         return;
     servers.erase(servers.begin() + std::ptrdiff_t(index));
     servers.push_back(std::move(edited));
-    saveRankServerInfo(servers);
+    e.saveRankServerInfo(servers);
 }

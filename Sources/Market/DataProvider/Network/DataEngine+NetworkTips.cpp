@@ -1,5 +1,6 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Foundation/Device.h"
@@ -92,7 +93,7 @@ void DataEngine::cancelStartupRetry()
 // The machine's default route stands for the reachability of the outside world; there are no
 // transient connections here, so the network type is 1 once the route table was read. A table
 // that cannot be read says nothing against the network, which then counts as usable.
-bool DataEngine::checkNetworkStatus(int* networkType)
+bool NetworkFacet::checkNetworkStatus(int* networkType)
 {
     if (networkType)
         *networkType = 0;
@@ -108,23 +109,25 @@ bool DataEngine::checkNetworkStatus(int* networkType)
 
 // With the limit at 1 the first failure only counts and every later one shows the tip; once
 // the user has closed it, only every tenth (then hundredth ...) failure does.
-void DataEngine::showNetWorkTip()
+void NetworkFacet::showNetWorkTip()
 {
-    hylog("de->nNetWorkStatus:%d", networkState().nNetWorkStatus);
-    if (networkState().nNetWorkStatus == 0)
+    DataEngine& e = EngineSteps::engine(*this);
+    hylog("de->nNetWorkStatus:%d", e.networkState().nNetWorkStatus);
+    if (e.networkState().nNetWorkStatus == 0)
         return;
-    const char* tip = tipFor(networkState().nNetWorkStatus);
-    if (tip && networkState().requestFailureCount >= networkState().requestMaxFailCount) {
-        showNetworkAlert(tip);
-        networkState().requestFailureCount = 0;
+    const char* tip = tipFor(e.networkState().nNetWorkStatus);
+    if (tip && e.networkState().requestFailureCount >= e.networkState().requestMaxFailCount) {
+        e.showNetworkAlert(tip);
+        e.networkState().requestFailureCount = 0;
     }
-    ++networkState().requestFailureCount;
-    hylog("requestFailureCount:%d", networkState().requestFailureCount);
+    ++e.networkState().requestFailureCount;
+    hylog("requestFailureCount:%d", e.networkState().requestFailureCount);
 }
 
-void DataEngine::showNetworkAlert(const std::string& message)
+void NetworkFacet::showNetworkAlert(const std::string& message)
 {
-    raiseAlert({EngineAlert::Kind::NetworkTip, "提示", message, "关闭", tipClosedAnswer()});
+    DataEngine& e = EngineSteps::engine(*this);
+    e.raiseAlert({EngineAlert::Kind::NetworkTip, "提示", message, "关闭", e.tipClosedAnswer()});
 }
 
 // The answer of an alert whose closing counts as closing a tip.

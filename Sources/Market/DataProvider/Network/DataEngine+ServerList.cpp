@@ -1,5 +1,6 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Network/NetworkFamily.h"
@@ -90,20 +91,21 @@ void takeOutServerListRequests(DataEngine::RefList<DataBlock>& queue)
 
 }  // namespace
 
-void DataEngine::requestServerlist(int kind)
+void NetworkFacet::requestServerlist(int kind)
 {
-    networkState().iptype = kind;
-    std::string deviceId = setDeviceID();
-    if (startup_->isonce)
+    DataEngine& e = EngineSteps::engine(*this);
+    e.networkState().iptype = kind;
+    std::string deviceId = e.setDeviceID();
+    if (e.startup_->isonce)
         deviceId += "R";
     deviceId.resize(std::min(deviceId.size(), kDeviceIdMaxBytes));
 
     RequestPacket(MessageType::kServerList, kRequestRoom)
-        .text(startup_->strCurVerNo)
+        .text(e.startup_->strCurVerNo)
         .text(deviceId)
         .text(kClientKind)
-        .u8(settings().bUserStatus == 0 ? 1 : 0)
-        .send(*this, kind);
+        .u8(e.settings().bUserStatus == 0 ? 1 : 0)
+        .send(e, kind);
 }
 
 bool NetworkFamily::parseServerlistData(const uint8_t* data, int length, int type)

@@ -1,5 +1,6 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Network/NetworkFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Foundation/Config.h"
@@ -39,9 +40,10 @@ void DataEngine::InitSockMangeServerList()
 // when none could, and the scheduling servers took over (fallBackToSchedulingServers).
 // A stored server that cannot be used is skipped and the others still serve; with none usable
 // the scheduling servers are asked for a new list, rather than the client staying without one.
-bool DataEngine::InitSockServerList()
+bool NetworkFacet::InitSockServerList()
 {
-    for (const Ref<ServerInfo>& server : networkState().serverAddrlist) {
+    DataEngine& e = EngineSteps::engine(*this);
+    for (const DataEngine::Ref<ServerInfo>& server : e.networkState().serverAddrlist) {
         const std::string_view address = fixedTextView(server->serverAddr);
         if (AddServerInfo(address, server->serverPort))
             continue;
@@ -52,20 +54,22 @@ bool DataEngine::InitSockServerList()
         hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()),
             address.data(), server->serverPort);
     }
-    if (networkState().serverAddrlist.empty())
+    if (e.networkState().serverAddrlist.empty())
         hylog("未获取到行情服务器列表信息");
     if (!getServerInfoList().empty())
         return true;
-    fallBackToSchedulingServers();
+    e.fallBackToSchedulingServers();
     return false;
 }
 
 // Counts a connection failure of the server in use; when none is left, the list is rebuilt
 // from the scheduling servers and the engine returns to the scheduling phase.
-void DataEngine::countServerFailure()
+void NetworkFacet::countServerFailure()
 {
-    if (changeConnTimes(fixedTextView(networkState().serverAddr), networkState().serverPort) <= 0)
-        fallBackToSchedulingServers();
+    DataEngine& e = EngineSteps::engine(*this);
+    if (changeConnTimes(fixedTextView(e.networkState().serverAddr), e.networkState().serverPort) <=
+        0)
+        e.fallBackToSchedulingServers();
 }
 
 // The scheduling servers replace the network server list and the scheduling phase begins.
@@ -79,15 +83,16 @@ void DataEngine::fallBackToSchedulingServers()
 
 // A random index into the four scheduling servers (0 to 3), and into the stored quote
 // servers (-1 when none is stored).
-int DataEngine::getServerInfoIndex()
+int NetworkFacet::getServerInfoIndex()
 {
     return int(randomSource()() >> 2 & 3);
 }
 
-int DataEngine::getHangQingServerInfoIndex() const
+int NetworkFacet::getHangQingServerInfoIndex() const
 {
-    if (network().serverAddrlist.empty())
+    const DataEngine& e = EngineSteps::engine(*this);
+    if (e.network().serverAddrlist.empty())
         return -1;
-    std::uniform_int_distribution<int> pick(0, int(network().serverAddrlist.size()) - 1);
+    std::uniform_int_distribution<int> pick(0, int(e.network().serverAddrlist.size()) - 1);
     return pick(randomSource());
 }

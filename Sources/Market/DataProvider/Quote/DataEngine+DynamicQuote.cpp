@@ -1,6 +1,8 @@
 // The dynamic quote of the current security (2203): one snapshot, replaced by every answer.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -23,9 +25,10 @@ void DataEngine::sendCodeRequest(uint16_t type, std::string_view code, std::size
     sendRequest(packet.data(), int(WireFormat::kHeaderSize) + written);
 }
 
-void DataEngine::requestDynamic(std::string_view code)
+void SecurityFacet::requestDynamic(std::string_view code)
 {
-    sendCodeRequest(MessageType::kDynamic, code, 256);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kDynamic, code, 256);
 }
 
 // Sixteen values; anything after them is ignored.

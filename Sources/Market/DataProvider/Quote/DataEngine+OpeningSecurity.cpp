@@ -1,7 +1,8 @@
 // Opening a security: what the screens set when they show one, where it came from, and the
 // records they drop so that the next chart does not start from the last one's.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/Minute/ImportantIndexFamily.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
@@ -11,58 +12,64 @@
 #include "Market/DataProvider/Quote/ShownRecord.h"
 
 // Makes it the current security (code, name and type) and the code last opened.
-void DataEngine::openSecurity(const SecurityOpening& opening)
+void SecurityFacet::openSecurity(const SecurityOpening& opening)
 {
-    security_->open(opening.code, opening.name, opening.type);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->open(opening.code, opening.name, opening.type);
     if (opening.origin)
-        setSecurityOrigin(*opening.origin);
+        e.setSecurityOrigin(*opening.origin);
 }
 
 // A futures contract is to be shown: it becomes the code last opened and the product list's
 // current contract, under its name. The row it was opened from is the caller's to set
 // (openProductOfRow).
-void DataEngine::openFuturesContract(std::string_view code, std::string_view name)
+void SecurityFacet::openFuturesContract(std::string_view code, std::string_view name)
 {
-    security_->openFuturesContract(code);
-    FuturesProductState& products = futuresProducts_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->openFuturesContract(code);
+    FuturesProductState& products = e.futuresProducts_->state_;
     products.productCode = code;
     products.securityMinuteTitle = name;
 }
 
 // The current security came from this list.
-void DataEngine::setSecurityOrigin(SecurityOrigin origin)
+void SecurityFacet::setSecurityOrigin(SecurityOrigin origin)
 {
-    security_->setOrigin(int32_t(origin.list), origin.row);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->setOrigin(int32_t(origin.list), origin.row);
 }
 
 // The walk through the list of origin reached this row of it.
-void DataEngine::moveToOriginRow(int32_t row)
+void SecurityFacet::moveToOriginRow(int32_t row)
 {
-    security_->moveToOriginRow(row);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->moveToOriginRow(row);
 }
 
 // No code is waiting to be shown any more (the chart screen was reset).
-void DataEngine::forgetOpenedCode()
+void SecurityFacet::forgetOpenedCode()
 {
-    security_->forgetOpenedCode();
+    DataEngine& e = EngineSteps::engine(*this);
+    e.security_->forgetOpenedCode();
 }
 
-void DataEngine::forgetShown(std::initializer_list<ShownRecord> records)
+void SecurityFacet::forgetShown(std::initializer_list<ShownRecord> records)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     for (const ShownRecord record : records) {
         switch (record) {
-        case ShownRecord::SecurityStatic: security_->forgetStatic(); break;
-        case ShownRecord::SecurityDynamic: security_->forgetDynamic(); break;
-        case ShownRecord::Quote: security_->forgetQuote(); break;
-        case ShownRecord::MinuteTrend: security_->forgetMinuteTrend(); break;
-        case ShownRecord::OrderBook: orderBook_->forgetBook(); break;
-        case ShownRecord::MarketBreadth: orderBook_->forgetBreadth(); break;
-        case ShownRecord::ImportantIndexes: importantIndexes_->forgetIndexes(); break;
-        case ShownRecord::UpDownCounts: importantIndexes_->forgetUpDownCounts(); break;
-        case ShownRecord::TickPagePosition: ticks_->forgetPagePosition(); break;
-        case ShownRecord::TickPage: ticks_->forgetPage(); break;
-        case ShownRecord::TickWindow: ticks_->forgetWindow(); break;
-        case ShownRecord::MinuteValues: ticks_->forgetMinuteValues(); break;
+        case ShownRecord::SecurityStatic: e.security_->forgetStatic(); break;
+        case ShownRecord::SecurityDynamic: e.security_->forgetDynamic(); break;
+        case ShownRecord::Quote: e.security_->forgetQuote(); break;
+        case ShownRecord::MinuteTrend: e.security_->forgetMinuteTrend(); break;
+        case ShownRecord::OrderBook: e.orderBook_->forgetBook(); break;
+        case ShownRecord::MarketBreadth: e.orderBook_->forgetBreadth(); break;
+        case ShownRecord::ImportantIndexes: e.importantIndexes_->forgetIndexes(); break;
+        case ShownRecord::UpDownCounts: e.importantIndexes_->forgetUpDownCounts(); break;
+        case ShownRecord::TickPagePosition: e.ticks_->forgetPagePosition(); break;
+        case ShownRecord::TickPage: e.ticks_->forgetPage(); break;
+        case ShownRecord::TickWindow: e.ticks_->forgetWindow(); break;
+        case ShownRecord::MinuteValues: e.ticks_->forgetMinuteValues(); break;
         }
     }
 }

@@ -1,7 +1,8 @@
 // The order book of the current security (2204), the market breadth of an index (2206) and the
 // entries of the rotating index bar (2207); each answer replaces the record it carries.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/OrderBookFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
@@ -16,9 +17,9 @@ constexpr std::size_t kCodeRoom = 256;
 
 }  // namespace
 
-const OrderBookState& DataEngine::orderBook() const
+const OrderBookState& OrderBookFacet::orderBook() const
 {
-    return orderBook_->state();
+    return EngineSteps::engine(*this).orderBook_->state();
 }
 
 OrderBookFamily& OrderBookFamily::of(DataEngine& e)
@@ -26,9 +27,10 @@ OrderBookFamily& OrderBookFamily::of(DataEngine& e)
     return *e.orderBook_;
 }
 
-void DataEngine::requestBuySell(std::string_view code)
+void OrderBookFacet::requestBuySell(std::string_view code)
 {
-    sendCodeRequest(MessageType::kOrderBook, code, kCodeRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kOrderBook, code, kCodeRoom);
 }
 
 bool OrderBookFamily::parseBuySell(const uint8_t* data, int length)
@@ -50,9 +52,10 @@ bool OrderBookFamily::parseBuySell(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestUpDown(std::string_view code)
+void OrderBookFacet::requestUpDown(std::string_view code)
 {
-    sendCodeRequest(MessageType::kUpDown, code, kCodeRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kUpDown, code, kCodeRoom);
 }
 
 bool OrderBookFamily::parseUpDown(const uint8_t* data, int length)
@@ -73,12 +76,13 @@ bool OrderBookFamily::parseUpDown(const uint8_t* data, int length)
 }
 
 // The index bar needs no body; a lone one travels with the session prefix (see sendRequest).
-void DataEngine::requestIndex()
+void OrderBookFacet::requestIndex()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     uint8_t packet[WireFormat::kHeaderSize] = {};
-    setHeader(packet, MessageType::kIndexBar, 0);
-    builderTag(0, MessageType::kIndexBar);
-    sendRequest(packet, int(WireFormat::kHeaderSize));
+    DataEngine::setHeader(packet, MessageType::kIndexBar, 0);
+    e.builderTag(0, MessageType::kIndexBar);
+    e.sendRequest(packet, int(WireFormat::kHeaderSize));
 }
 
 bool OrderBookFamily::parseIndex(const uint8_t* data, int length)

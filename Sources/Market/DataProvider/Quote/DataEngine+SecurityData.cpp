@@ -1,7 +1,8 @@
 // The current security's static record (2939), the source of the width, digits and references
 // every quote record formats with, and its futures-layout dynamic record (2940).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -21,9 +22,9 @@ constexpr uint8_t kFuturesFields = 1;
 
 // The current security: what the screens opened, its static and dynamic records, its quote
 // and its minute trend.
-const SecurityState& DataEngine::security() const
+const SecurityState& SecurityFacet::security() const
 {
-    return security_->state();
+    return EngineSteps::engine(*this).security_->state();
 }
 
 SecurityFamily& SecurityFamily::of(DataEngine& e)
@@ -38,14 +39,16 @@ uint16_t& SecurityFamily::minutePointCountToFill()
 }
 
 // The static request also starts a new tag generation (see builderSpecTag).
-void DataEngine::requestSecuritySData(std::string_view code)
+void SecurityFacet::requestSecuritySData(std::string_view code)
 {
-    sendCodeRequest(MessageType::kSecurityStatic, code, 100);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kSecurityStatic, code, 100);
 }
 
-void DataEngine::requestSecurityDData(std::string_view code)
+void SecurityFacet::requestSecurityDData(std::string_view code)
 {
-    sendCodeRequest(MessageType::kSecurityDynamic, code, 256);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.sendCodeRequest(MessageType::kSecurityDynamic, code, 256);
 }
 
 bool SecurityFamily::parseSecuritySData(const uint8_t* data, int length)
@@ -99,43 +102,53 @@ bool SecurityFamily::parseSecurityDData(const uint8_t* data, int length)
 
 // The current security as securitystaticlist describes it, with the values a record is
 // formatted with while none is held.
-int DataEngine::getSecurityType() const
+int SecurityFacet::getSecurityType() const
 {
-    return security_->state().securitystaticlist ? security_->state().securitystaticlist->type : 1;
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist ? e.security_->state().securitystaticlist->type
+                                                   : 1;
 }
 
-int DataEngine::getSecurityBit() const
+int SecurityFacet::getSecurityBit() const
 {
-    return security_->state().securitystaticlist ? security_->state().securitystaticlist->median
-                                                 : 2;
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist ? e.security_->state().securitystaticlist->median
+                                                   : 2;
 }
 
-PriceFormat DataEngine::getSecurityPriceFormat() const
+PriceFormat SecurityFacet::getSecurityPriceFormat() const
 {
-    return {Util::GetLenCount(getSecurityType()), getSecurityBit()};
+    const DataEngine& e = EngineSteps::engine(*this);
+    return {Util::GetLenCount(e.getSecurityType()), e.getSecurityBit()};
 }
 
-int DataEngine::getSecurityVolUnit() const
+int SecurityFacet::getSecurityVolUnit() const
 {
-    return security_->state().securitystaticlist ? security_->state().securitystaticlist->unit
-                                                 : 100;
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist ? e.security_->state().securitystaticlist->unit
+                                                   : 100;
 }
 
-int DataEngine::getSecurityLastClose() const
+int SecurityFacet::getSecurityLastClose() const
 {
-    return security_->state().securitystaticlist ? security_->state().securitystaticlist->lastclose
-                                                 : 0;
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist
+        ? e.security_->state().securitystaticlist->lastclose
+        : 0;
 }
 
-int DataEngine::getSecurityYPosition() const
+int SecurityFacet::getSecurityYPosition() const
 {
-    return security_->state().securitystaticlist ? security_->state().securitystaticlist->yposition
-                                                 : 0;
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist
+        ? e.security_->state().securitystaticlist->yposition
+        : 0;
 }
 
-int DataEngine::getSecurityYSettlement() const
+int SecurityFacet::getSecurityYSettlement() const
 {
-    return security_->state().securitystaticlist
-        ? security_->state().securitystaticlist->totalequity
+    const DataEngine& e = EngineSteps::engine(*this);
+    return e.security_->state().securitystaticlist
+        ? e.security_->state().securitystaticlist->totalequity
         : 0;
 }

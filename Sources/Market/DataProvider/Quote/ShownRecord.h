@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFacet.h"
 
 // What a screen shows of the current security, dropped (DataEngine::forgetShown) so that the
 // next one it shows does not start from the last one's.
-enum class DataEngine::ShownRecord {
+enum class SecurityFacet::ShownRecord {
     SecurityStatic,    // security().securitystaticlist
     SecurityDynamic,   // security().securitydynamiclist
     Quote,             // security().stk_dynamic

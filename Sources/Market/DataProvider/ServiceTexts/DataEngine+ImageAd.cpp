@@ -1,7 +1,8 @@
 // The image advertisement (2902): the newest image the server hands out, kept for the launch
 // screen and stored with its id in "ad.ad" so that the next start can show it at once.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DocumentPlist.h"
@@ -23,14 +24,15 @@ constexpr uint16_t kAdWidth = 280;
 
 }  // namespace
 
-void DataEngine::requestImageAd()
+void ServiceTextFacet::requestImageAd()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket(MessageType::kImageAd, kRequestRoom)
-        .i32(settings().imageid == -1 ? 0 : settings().imageid)
+        .i32(e.settings().imageid == -1 ? 0 : e.settings().imageid)
         .u8(1)
         .u16(kAdHeight)
         .u16(kAdWidth)
-        .send(*this, 0);
+        .send(e, 0);
 }
 
 // An id of 0 or below, or the id held, changes nothing. The id is taken only with a whole
@@ -66,7 +68,7 @@ bool ServiceTextFamily::parseImageAd(const uint8_t* data, int length, int longHe
 
 // Hands the advertisement's picture to the view that shows it; the engine keeps no copy.
 // Moved out, so the bytes go with the view's picture rather than staying held twice.
-std::vector<uint8_t> DataEngine::takeAdvertisement()
+std::vector<uint8_t> ServiceTextFacet::takeAdvertisement()
 {
-    return std::exchange(serviceTexts_->state_.login_image, {});
+    return std::exchange(EngineSteps::engine(*this).serviceTexts_->state_.login_image, {});
 }

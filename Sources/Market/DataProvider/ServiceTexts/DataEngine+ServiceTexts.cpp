@@ -3,8 +3,9 @@
 // scrolling-message document (2945), the pop-up bulletin (2946), prompt texts (2947) and the
 // interface text with its checksum (2954). Their parsers are the family's
 // (ServiceTexts/ServiceTextFamily.h).
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 #include "Market/DataProvider/PromptTextItem.h"
@@ -82,9 +83,9 @@ std::size_t wholeCharactersWithin(const char* text, std::size_t size, std::size_
 }  // namespace
 
 // The texts held (ServiceTexts/ServiceTextState.h).
-const ServiceTextState& DataEngine::serviceTexts() const
+const ServiceTextState& ServiceTextFacet::serviceTexts() const
 {
-    return serviceTexts_->state();
+    return EngineSteps::engine(*this).serviceTexts_->state();
 }
 
 ServiceTextFamily& ServiceTextFamily::of(DataEngine& e)
@@ -94,9 +95,10 @@ ServiceTextFamily& ServiceTextFamily::of(DataEngine& e)
 
 // The commentary list held is kept while the market's state (trading or not) is the one it
 // was asked in; otherwise it is emptied, to be asked for from its start. True when emptied.
-bool DataEngine::renewCommentaryList(bool trading)
+bool ServiceTextFacet::renewCommentaryList(bool trading)
 {
-    ServiceTextState& texts = serviceTexts_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    ServiceTextState& texts = e.serviceTexts_->state_;
     if (trading == texts.bCurRealInfoStatus && !texts.realInfoList.empty())
         return false;
     texts.realInfoList.clear();
@@ -106,28 +108,30 @@ bool DataEngine::renewCommentaryList(bool trading)
 }
 
 // The newest commentary item was shown: it does not pop up again.
-void DataEngine::noteCommentaryShown()
+void ServiceTextFacet::noteCommentaryShown()
 {
-    serviceTexts_->state_.curRealInfoId = serviceTexts_->state_.stk_sid;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.serviceTexts_->state_.curRealInfoId = e.serviceTexts_->state_.stk_sid;
 }
 
 // The risk notice of the interface text, kept for the screens that show it again.
-void DataEngine::keepRiskNotice(std::string notice)
+void ServiceTextFacet::keepRiskNotice(std::string notice)
 {
-    serviceTexts_->state_.alertTipContents = std::move(notice);
+    EngineSteps::engine(*this).serviceTexts_->state_.alertTipContents = std::move(notice);
 }
 
 // The commentary item of a code: type 0 or 1, sent as that request kind; any other type is
 // not sent.
-void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
+void ServiceTextFacet::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (!isCommentaryKind(type))
         return;
     RequestPacket(MessageType::kStockRelInfo, kRequestRoom)
         .text(code)
         .u16(uint16_t(type))
         .i32(idd)
-        .send(*this, type);
+        .send(e, type);
 }
 
 bool ServiceTextFamily::parseStockRelInfo(const uint8_t* data, int length)
@@ -146,16 +150,17 @@ bool ServiceTextFamily::parseStockRelInfo(const uint8_t* data, int length)
 
 // A page of commentary items from wPos. Type 0 or 1 is sent as that request kind, any
 // other with the kind the previous request left.
-void DataEngine::requestStockRelInfoList(
+void ServiceTextFacet::requestStockRelInfoList(
     std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
 {
-    const int kind = isCommentaryKind(type) ? type : ctag__ >> 6;
+    DataEngine& e = EngineSteps::engine(*this);
+    const int kind = isCommentaryKind(type) ? type : e.ctag__ >> 6;
     RequestPacket(MessageType::kStockRelInfoList, kRequestRoom)
         .text(code)
         .u16(uint16_t(type))
         .u16(uint16_t(wPos))
         .u16(uint16_t(wNum))
-        .send(*this, kind);
+        .send(e, kind);
 }
 
 // Items are read while the count and the body last; a page for another position than the next
@@ -180,9 +185,10 @@ bool ServiceTextFamily::parseStockRelInfoList(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestPopMsg(int32_t id)
+void ServiceTextFacet::requestPopMsg(int32_t id)
 {
-    RequestPacket(MessageType::kPopMessage, kRequestRoom).i32(id).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kPopMessage, kRequestRoom).i32(id).send(e, 0);
 }
 
 bool ServiceTextFamily::parsePopMsg(const uint8_t* data, int length)
@@ -191,9 +197,10 @@ bool ServiceTextFamily::parsePopMsg(const uint8_t* data, int length)
         data, length, MessageType::kPopMessage, state_.popnewsid, state_.popnews_content);
 }
 
-void DataEngine::requestPopBulletin(int32_t id)
+void ServiceTextFacet::requestPopBulletin(int32_t id)
 {
-    RequestPacket(MessageType::kBulletin, kRequestRoom).i32(id).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kBulletin, kRequestRoom).i32(id).send(e, 0);
 }
 
 bool ServiceTextFamily::parsePopBulletin(const uint8_t* data, int length)
@@ -202,9 +209,10 @@ bool ServiceTextFamily::parsePopBulletin(const uint8_t* data, int length)
         data, length, MessageType::kBulletin, state_.bultn_newid, state_.bultn_data);
 }
 
-void DataEngine::requestPromptText()
+void ServiceTextFacet::requestPromptText()
 {
-    RequestPacket(MessageType::kPromptText, 0).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kPromptText, 0).send(e, 0);
 }
 
 bool ServiceTextFamily::parsePromptText(const uint8_t* data, int length)
@@ -223,9 +231,10 @@ bool ServiceTextFamily::parsePromptText(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestScrollText()
+void ServiceTextFacet::requestScrollText()
 {
-    RequestPacket(MessageType::kScrollText, kRequestRoom).u8(1).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kScrollText, kRequestRoom).u8(1).send(e, 0);
 }
 
 // The texts of every answer are kept: each answer adds its entries after those held.
@@ -244,9 +253,10 @@ bool ServiceTextFamily::parseScrollText(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestHomePage(int value)
+void ServiceTextFacet::requestHomePage(int value)
 {
-    RequestPacket(MessageType::kHomePage, kHomePageRoom).u8(uint8_t(value)).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kHomePage, kHomePageRoom).u8(uint8_t(value)).send(e, 0);
 }
 
 // The text ends at the first zero byte or the end of the body; a longer one than the field
@@ -265,9 +275,10 @@ bool ServiceTextFamily::parseHomePage(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestScrollWml()
+void ServiceTextFacet::requestScrollWml()
 {
-    RequestPacket(MessageType::kScrollWml, 0).send(*this, 0);
+    DataEngine& e = EngineSteps::engine(*this);
+    RequestPacket(MessageType::kScrollWml, 0).send(e, 0);
 }
 
 bool ServiceTextFamily::parseScrollWml(const uint8_t* data, int length)
@@ -277,12 +288,13 @@ bool ServiceTextFamily::parseScrollWml(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestUITextInfo(int16_t first, int16_t crcText, int kind)
+void ServiceTextFacet::requestUITextInfo(int16_t first, int16_t crcText, int kind)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     RequestPacket(MessageType::kUITextInfo, kRequestRoom)
         .u16(uint16_t(first))
         .u16(uint16_t(crcText))
-        .send(*this, kind);
+        .send(e, kind);
 }
 
 // The checksum goes into user.plist only when the file can be read, so a damaged file is not

@@ -57,4 +57,5 @@ private:
     friend struct EngineInternals;
     // The engine's service-text commands and the stored advertisement it loads.
     friend class DataEngine;
+    friend class ServiceTextFacet;
 };

@@ -1,5 +1,6 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/DataProvider/StartupState.h"
 #include "Encryption/Des/DESEncryption.h"
@@ -118,19 +119,20 @@ void DataEngine::InitUserInfo()
     UserSettingsFile::write(UserSettingsFile::defaults(startup_->strCurVerNo), kSaveUserInfoFailed);
 }
 
-void DataEngine::loadUserData()
+void SettingsFacet::loadUserData()
 {
-    const IdleLockFromSettings idleLock{*this};
-    loadStockLists();
+    DataEngine& e = EngineSteps::engine(*this);
+    const IdleLockFromSettings idleLock{e};
+    e.loadStockLists();
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
-    loadAccount(settings_->state_, account_->state_, *settings);
-    startup_->isonce = (*settings)["DeviceID"].stringValue().empty();
-    loadSwitches(*this, settings_->state_, *settings);
+    loadAccount(e.settings_->state_, e.account_->state_, *settings);
+    e.startup_->isonce = (*settings)["DeviceID"].stringValue().empty();
+    loadSwitches(e, e.settings_->state_, *settings);
 
-    float* const intervals[] = {&timers_->t1, &timers_->t2, &timers_->t3, &timers_->t4};
-    if ((*settings)["verNo"].stringValue() == startup_->strCurVerNo) {
+    float* const intervals[] = {&e.timers_->t1, &e.timers_->t2, &e.timers_->t3, &e.timers_->t4};
+    if ((*settings)["verNo"].stringValue() == e.startup_->strCurVerNo) {
         for (int i = 0; i < 4; ++i)
             loadInterval(*intervals[i], *settings, UserSettingsFile::timerKey(i));
         return;
@@ -139,15 +141,15 @@ void DataEngine::loadUserData()
     for (int i = 0; i < 4; ++i)
         settings->set(
             UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
-    settings->set("verNo", startup_->strCurVerNo);
+    settings->set("verNo", e.startup_->strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
-    InitFieldSettings(true);
+    e.InitFieldSettings(true);
 }
 
 // The settings held (StoredLists/SettingsState.h).
-const SettingsState& DataEngine::settings() const
+const SettingsState& SettingsFacet::settings() const
 {
-    return settings_->state();
+    return EngineSteps::engine(*this).settings_->state();
 }
 
 SettingsFamily& SettingsFamily::of(DataEngine& e)
@@ -156,9 +158,10 @@ SettingsFamily& SettingsFamily::of(DataEngine& e)
 }
 
 // The device id kept in user.plist, made and stored when there is none yet.
-std::string DataEngine::setDeviceID()
+std::string SettingsFacet::setDeviceID()
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(startup_->strCurVerNo);
+    DataEngine& e = EngineSteps::engine(*this);
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup_->strCurVerNo);
     const std::string stored = settings["DeviceID"].stringValue();
     if (!stored.empty())
         return stored;

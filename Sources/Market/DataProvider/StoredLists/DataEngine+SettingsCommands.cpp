@@ -2,9 +2,10 @@
 // (or, for the list columns, the column settings file) as the screen saves it. Each choice is
 // applied and stored in user.plist at once; when that file cannot be read nothing changes
 // (false), and a failed write is logged.
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsFacet.h"
 #include "Market/DataProvider/StoredLists/LoginSwitches.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ListColumnSettings.h"
 #include "Market/DataProvider/StoredLists/SettingsFamily.h"
@@ -39,55 +40,62 @@ template <typename... Value> bool storeSettings(StoredSetting<Value>... changes)
 }  // namespace
 
 // The pop-up switch of each stock pool (0 or 1).
-bool DataEngine::switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers)
+bool SettingsFacet::switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers)
 {
-    SettingsState& stored = settings_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    SettingsState& stored = e.settings_->state_;
     return storeSettings(StoredSetting<int32_t>{stored.nSuperSPool1, "SuperSPool1", pool1},
         StoredSetting<int32_t>{stored.nSuperSPool2, "SuperSPool2", pool2},
         StoredSetting<int32_t>{stored.nSuperSPoolNewer, "SuperSPoolNewer", newcomers});
 }
 
 // The SMS alert mask to ask the server for (bit i for pool i).
-bool DataEngine::chooseMessageNote(int32_t mask)
+bool SettingsFacet::chooseMessageNote(int32_t mask)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     return storeSettings(
-        StoredSetting<int32_t>{settings_->state_.nMsgSuperSPool, "MsgSuperSPool", mask});
+        StoredSetting<int32_t>{e.settings_->state_.nMsgSuperSPool, "MsgSuperSPool", mask});
 }
 
 // The page the application opens on (0 share list, 1 national indexes, 2 global indexes,
 // 3 home, 4 news).
-bool DataEngine::chooseHomePage(int32_t page)
+bool SettingsFacet::chooseHomePage(int32_t page)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     return storeSettings(
-        StoredSetting<int32_t>{settings_->state_.nHomePageIndex, "HomePageID", page});
+        StoredSetting<int32_t>{e.settings_->state_.nHomePageIndex, "HomePageID", page});
 }
 
 // The F10 pages shown: 0 traditional, 1 charts.
-bool DataEngine::chooseF10Style(int32_t style)
+bool SettingsFacet::chooseF10Style(int32_t style)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     return storeSettings(
-        StoredSetting<int32_t>{settings_->state_.nF10InfoIndex, "F10Settings", style});
+        StoredSetting<int32_t>{e.settings_->state_.nF10InfoIndex, "F10Settings", style});
 }
 
-bool DataEngine::switchCommentaryPopUp(bool on)
+bool SettingsFacet::switchCommentaryPopUp(bool on)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     return storeSettings(
-        StoredSetting<bool>{settings_->state_.isEnableRealInfo, "EnableRealInfo", on});
+        StoredSetting<bool>{e.settings_->state_.isEnableRealInfo, "EnableRealInfo", on});
 }
 
 // Whether the device's idle lock stays off while the application runs.
-bool DataEngine::keepScreenAwake(bool awake)
+bool SettingsFacet::keepScreenAwake(bool awake)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     return storeSettings(
-        StoredSetting<bool>{settings_->state_.isDisAutoLockScreen, "DisAutoLockScreen", awake});
+        StoredSetting<bool>{e.settings_->state_.isDisAutoLockScreen, "DisAutoLockScreen", awake});
 }
 
 // The F10 style chosen at its prompt, which then is not shown again: kept for the run even
 // when user.plist cannot be read or written.
-void DataEngine::chooseF10StyleAtPrompt(int32_t style)
+void SettingsFacet::chooseF10StyleAtPrompt(int32_t style)
 {
-    settings_->state_.isShowF10Alert = false;
-    settings_->state_.nF10InfoIndex = style;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.settings_->state_.isShowF10Alert = false;
+    e.settings_->state_.nF10InfoIndex = style;
     std::optional<PlistValue> file = UserSettingsFile::read();
     if (!file || !file->isDict()) {
         hylog("%s", kSaveF10StyleFailed);
@@ -99,10 +107,11 @@ void DataEngine::chooseF10StyleAtPrompt(int32_t style)
 }
 
 // A missing file is not created.
-void DataEngine::keepLoginSwitches(LoginSwitches switches)
+void SettingsFacet::keepLoginSwitches(LoginSwitches switches)
 {
-    settings_->state_.bSaveUserName = switches.saveUserName;
-    settings_->state_.bAutoLogin = switches.autoLogin;
+    DataEngine& e = EngineSteps::engine(*this);
+    e.settings_->state_.bSaveUserName = switches.saveUserName;
+    e.settings_->state_.bAutoLogin = switches.autoLogin;
     std::optional<PlistValue> file = UserSettingsFile::read();
     if (!file)
         return;
@@ -111,35 +120,37 @@ void DataEngine::keepLoginSwitches(LoginSwitches switches)
 }
 
 // The interface notice was shown, and then answered (the bulletin alert waits for that).
-void DataEngine::noteInterfaceNoticeShown()
+void SettingsFacet::noteInterfaceNoticeShown()
 {
-    settings_->state_.isEntureAlert = false;
+    EngineSteps::engine(*this).settings_->state_.isEntureAlert = false;
 }
 
-void DataEngine::noteInterfaceNoticeAnswered()
+void SettingsFacet::noteInterfaceNoticeAnswered()
 {
-    settings_->state_.isEntureAlert = true;
+    EngineSteps::engine(*this).settings_->state_.isEntureAlert = true;
 }
 
 // The home buttons as the user arranged them; saveMainPageBtnList stores them.
-void DataEngine::chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags)
+void SettingsFacet::chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags)
 {
-    settings_->state_.mainPageBtnNameArray = std::move(names);
-    settings_->state_.mainPageBtnTagArray = std::move(tags);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.settings_->state_.mainPageBtnNameArray = std::move(names);
+    e.settings_->state_.mainPageBtnTagArray = std::move(tags);
 }
 
 // The columns of one list ("rank", "sel" or "history") as the user set them up: the list's
 // column mask follows, and the column settings are stored.
-void DataEngine::keepListColumns(
+void SettingsFacet::keepListColumns(
     std::string_view list, const std::vector<ListColumnSetting>& columns)
 {
-    PlistValue::Dict& stored = settings_->state_.fieldSettingsDic;
+    DataEngine& e = EngineSteps::engine(*this);
+    PlistValue::Dict& stored = e.settings_->state_.fieldSettingsDic;
     ListColumnSettings::write(stored, list, columns);
     if (list == ListColumnSettings::kLists[0])
-        setRankField(stored);
+        e.setRankField(stored);
     else if (list == ListColumnSettings::kLists[1])
-        setSelfSelField(stored);
+        e.setSelfSelField(stored);
     else
-        setHistoryField(stored);
+        e.setHistoryField(stored);
     ListColumnSettings::save(stored);
 }

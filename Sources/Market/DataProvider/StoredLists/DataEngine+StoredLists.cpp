@@ -1,5 +1,6 @@
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsFacet.h"
 
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Foundation/Log.h"
 #include "Foundation/PngOutline.h"
@@ -156,8 +157,9 @@ std::shared_ptr<ServerInfo> storedServer(const PlistValue& address, const PlistV
 
 }  // namespace
 
-bool DataEngine::loadRankServerInfo()
+bool SettingsFacet::loadRankServerInfo()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     const std::optional<PlistValue> stored =
         DocumentPlist::read(kRankServerFile, PlistValue::Type::Dict);
     if (!stored)
@@ -167,7 +169,7 @@ bool DataEngine::loadRankServerInfo()
     if (!addresses || !ports || addresses->empty() || ports->empty())
         return false;
 
-    RefList<ServerInfo> servers;
+    DataEngine::RefList<ServerInfo> servers;
     const size_t count = std::min(addresses->size(), ports->size());
     for (size_t i = 0; i < count; ++i) {
         if (std::shared_ptr<ServerInfo> server = storedServer((*addresses)[i], (*ports)[i]))
@@ -177,11 +179,11 @@ bool DataEngine::loadRankServerInfo()
         hylog("%s: %zu servers are damaged; dropped", kRankServerFile, count - servers.size());
     if (servers.empty())
         return false;
-    networkState().serverAddrlist = std::move(servers);
+    e.networkState().serverAddrlist = std::move(servers);
     return true;
 }
 
-void DataEngine::saveRankServerInfo(const RefList<ServerInfo>& servers)
+void SettingsFacet::saveRankServerInfo(const std::vector<std::shared_ptr<ServerInfo>>& servers)
 {
     if (servers.empty())
         return;
@@ -207,38 +209,41 @@ void DataEngine::InitMainPageIconList()
         "--保存首页按钮集合信息到plist文件失败\n--");
 }
 
-void DataEngine::loadMainPageBtnList()
+void SettingsFacet::loadMainPageBtnList()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     std::optional<IconList> stored = readIconList();
     if (!stored)
         return;
-    settings_->state_.mainPageBtnNameArray = std::move(stored->names);
-    settings_->state_.mainPageBtnTagArray = std::move(stored->tags);
+    e.settings_->state_.mainPageBtnNameArray = std::move(stored->names);
+    e.settings_->state_.mainPageBtnTagArray = std::move(stored->tags);
 }
 
-void DataEngine::saveMainPageBtnList()
+void SettingsFacet::saveMainPageBtnList()
 {
+    DataEngine& e = EngineSteps::engine(*this);
     std::optional<PlistValue> stored = readIconFile();
     if (!stored)
         return;
     const PlistValue buttons =
-        iconListValue(settings().mainPageBtnNameArray, settings().mainPageBtnTagArray);
+        iconListValue(e.settings().mainPageBtnNameArray, e.settings().mainPageBtnTagArray);
     stored->set("iconName", buttons["iconName"]);
     stored->set("tagId", buttons["tagId"]);
     DocumentPlist::write(kIconListFile, *stored, "--保存首页按钮集合信息到plist文件失败\n--");
 }
 
-void DataEngine::InitFieldSettings(bool reset)
+void SettingsFacet::InitFieldSettings(bool reset)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     std::optional<PlistValue> stored = reset ? std::nullopt : readFieldSettings();
     if (!stored) {
         stored = ListColumnSettings::defaultSettings();
         DocumentPlist::write(kFieldSettingsFile, *stored, nullptr);
     }
-    settings_->state_.fieldSettingsDic = *stored->dict();
-    setRankField(settings().fieldSettingsDic);
-    setSelfSelField(settings().fieldSettingsDic);
-    setHistoryField(settings().fieldSettingsDic);
+    e.settings_->state_.fieldSettingsDic = *stored->dict();
+    e.setRankField(e.settings().fieldSettingsDic);
+    e.setSelfSelField(e.settings().fieldSettingsDic);
+    e.setHistoryField(e.settings().fieldSettingsDic);
 }
 
 namespace {
@@ -256,23 +261,23 @@ int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
 }  // namespace
 
 // The column masks the quote-list requests send, from the column settings of one list.
-void DataEngine::setRankField(const PlistValue::Dict& dic)
+void SettingsFacet::setRankField(const PlistValue::Dict& dic)
 {
-    settings_->state_.nRankField = columnMask(dic, "rank");
+    EngineSteps::engine(*this).settings_->state_.nRankField = columnMask(dic, "rank");
 }
 
-void DataEngine::setSelfSelField(const PlistValue::Dict& dic)
+void SettingsFacet::setSelfSelField(const PlistValue::Dict& dic)
 {
-    settings_->state_.nSelfSelField = columnMask(dic, "sel");
+    EngineSteps::engine(*this).settings_->state_.nSelfSelField = columnMask(dic, "sel");
 }
 
-void DataEngine::setHistoryField(const PlistValue::Dict& dic)
+void SettingsFacet::setHistoryField(const PlistValue::Dict& dic)
 {
-    settings_->state_.nHistoryField = columnMask(dic, "history");
+    EngineSteps::engine(*this).settings_->state_.nHistoryField = columnMask(dic, "history");
 }
 
 // A title without a flag beside it is taken as shown.
-int16_t DataEngine::getFieldPropertyVal(
+int16_t SettingsFacet::getFieldPropertyVal(
     const PlistValue::Array& names, const PlistValue::Array& dspArray)
 {
     int16_t mask = kAllColumns;
@@ -293,51 +298,56 @@ int16_t DataEngine::getFieldPropertyVal(
 }
 
 // Own-stock list changes; receivers hear the outcome through responseSelfSelOperation.
-void DataEngine::addSelfSelStock(std::string_view code)
+void SettingsFacet::addSelfSelStock(std::string_view code)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (code.empty())
         return;
-    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    std::vector<std::string>& ownStocks = e.settings_->state_.selfselstocklist;
     SelfSelResult result = kAdded;
-    if (isExistSelStock(code))
+    if (e.isExistSelStock(code))
         result = kAlreadyPresent;
     else if (ownStocks.size() >= kMaxSelfSelStocks)
         result = kListFull;
     else
         ownStocks.insert(ownStocks.begin(), std::string(code));
-    observer->fireSelfSelOperation(result);
+    e.observer->fireSelfSelOperation(result);
 }
 
-void DataEngine::delSelfSelStock(std::string_view code)
+void SettingsFacet::delSelfSelStock(std::string_view code)
 {
-    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    DataEngine& e = EngineSteps::engine(*this);
+    std::vector<std::string>& ownStocks = e.settings_->state_.selfselstocklist;
     const auto found = std::find(ownStocks.begin(), ownStocks.end(), code);
     if (code.empty() || found == ownStocks.end())
         return;
     ownStocks.erase(found);
-    observer->fireSelfSelOperation(kDeleted);
+    e.observer->fireSelfSelOperation(kDeleted);
 }
 
-bool DataEngine::isExistSelStock(std::string_view code) const
+bool SettingsFacet::isExistSelStock(std::string_view code) const
 {
-    const std::vector<std::string>& ownStocks = settings().selfselstocklist;
+    const DataEngine& e = EngineSteps::engine(*this);
+    const std::vector<std::string>& ownStocks = e.settings().selfselstocklist;
     return !code.empty() && std::find(ownStocks.begin(), ownStocks.end(), code) != ownStocks.end();
 }
 
 // The own-stock editing screen's edits, which it shows itself, so receivers hear nothing:
 // a code taken out, and the code at one place moved to another (places past the end are
 // refused).
-void DataEngine::removeFromSelfSelList(std::string_view code)
+void SettingsFacet::removeFromSelfSelList(std::string_view code)
 {
-    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    DataEngine& e = EngineSteps::engine(*this);
+    std::vector<std::string>& ownStocks = e.settings_->state_.selfselstocklist;
     const auto found = std::find(ownStocks.begin(), ownStocks.end(), code);
     if (found != ownStocks.end())
         ownStocks.erase(found);
 }
 
-void DataEngine::moveInSelfSelList(std::size_t from, std::size_t to)
+void SettingsFacet::moveInSelfSelList(std::size_t from, std::size_t to)
 {
-    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    DataEngine& e = EngineSteps::engine(*this);
+    std::vector<std::string>& ownStocks = e.settings_->state_.selfselstocklist;
     if (from >= ownStocks.size() || to >= ownStocks.size())
         return;
     std::string code = std::move(ownStocks[from]);
@@ -346,17 +356,18 @@ void DataEngine::moveInSelfSelList(std::size_t from, std::size_t to)
 }
 
 // Empties the own-stock and the recently viewed list; their files follow at saveUserData.
-void DataEngine::clearSelfSelStocks()
+void SettingsFacet::clearSelfSelStocks()
 {
-    settings_->state_.selfselstocklist.clear();
+    EngineSteps::engine(*this).settings_->state_.selfselstocklist.clear();
 }
 
 // Merges the server's own stocks (selfselstocklisttmp) after the local ones.
 // Local codes keep their order and come first; the server's codes that are new follow while
 // there is room. The merged list then goes back to the server under the account held.
-void DataEngine::syncSelfStock()
+void SettingsFacet::syncSelfStock()
 {
-    SettingsState& stored = settings_->state_;
+    DataEngine& e = EngineSteps::engine(*this);
+    SettingsState& stored = e.settings_->state_;
     std::vector<std::string> merged = stored.selfselstocklist;
     const auto localEnd = merged.size();
     for (const std::string& code : stored.selfselstocklisttmp) {
@@ -366,15 +377,16 @@ void DataEngine::syncSelfStock()
             merged.push_back(code);
     }
     stored.selfselstocklist = std::move(merged);
-    requestSelStockByUserName(
-        1, fixedTextView(account().reg_username), fixedTextView(account().reg_userpws));
+    e.requestSelStockByUserName(
+        1, fixedTextView(e.account().reg_username), fixedTextView(e.account().reg_userpws));
 }
 
-void DataEngine::addHistoryStock(std::string_view code)
+void SettingsFacet::addHistoryStock(std::string_view code)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     if (code.empty())
         return;
-    std::vector<std::string>& viewed = settings_->state_.historystocklist;
+    std::vector<std::string>& viewed = e.settings_->state_.historystocklist;
     const auto found = std::find(viewed.begin(), viewed.end(), code);
     if (found != viewed.end())
         viewed.erase(found);
@@ -383,17 +395,18 @@ void DataEngine::addHistoryStock(std::string_view code)
     viewed.insert(viewed.begin(), std::string(code));
 }
 
-void DataEngine::delHistoryStock(std::string_view code)
+void SettingsFacet::delHistoryStock(std::string_view code)
 {
-    std::vector<std::string>& viewed = settings_->state_.historystocklist;
+    DataEngine& e = EngineSteps::engine(*this);
+    std::vector<std::string>& viewed = e.settings_->state_.historystocklist;
     const auto found = std::find(viewed.begin(), viewed.end(), code);
     if (found != viewed.end())
         viewed.erase(found);
 }
 
-void DataEngine::clearHistoryStocks()
+void SettingsFacet::clearHistoryStocks()
 {
-    settings_->state_.historystocklist.clear();
+    EngineSteps::engine(*this).settings_->state_.historystocklist.clear();
 }
 
 // The own-stock and recently viewed lists and the stored advertisement, read as the engine
@@ -428,10 +441,11 @@ void DataEngine::loadStockLists()
     stored.imageid = int32_t(entries[0].intValue(stored.imageid));
 }
 
-void DataEngine::saveUserData()
+void SettingsFacet::saveUserData()
 {
-    writeCodeList(kSelfSelFile, settings().selfselstocklist);
-    writeCodeList(kHistoryFile, settings().historystocklist);
+    DataEngine& e = EngineSteps::engine(*this);
+    writeCodeList(kSelfSelFile, e.settings().selfselstocklist);
+    writeCodeList(kHistoryFile, e.settings().historystocklist);
 }
 
 // A stored file could not be saved: the first time in the run the user is told that the

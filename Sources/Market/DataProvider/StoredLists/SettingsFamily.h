@@ -45,4 +45,5 @@ private:
     friend struct EngineInternals;
     // The engine loads, saves and changes the settings through its commands.
     friend class DataEngine;
+    friend class SettingsFacet;
 };
