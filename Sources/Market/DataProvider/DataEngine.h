@@ -71,12 +71,12 @@ struct TimerState;
 // and views read its state while they draw; the answer parsers belong to the message families
 // the engine holds, and write their family's state. Everything but what the network thread's
 // callback touches is used on the main thread only.
-// Each section below is one implementation file (<Family>/DataEngine+<...>.cpp), where every
-// method is described: the family's requests, a const reader of its state named after the
-// family (`engine.security().stk_minute`) and the named commands screens change it with. A
-// request... method builds one packet and hands it to sendRequest; a parse... method replaces
-// the held records only when the whole answer was read (false, logged, otherwise).
-// The request machinery and the steps that work it are private.
+// Each message family's part of it is a facet it derives from (<Family>/<X>Facet.h): the
+// family's requests, a const reader of its state named after the family
+// (`engine.security().stk_minute`) and the named commands screens change it with. A request...
+// method builds one packet and hands it to sendRequest; a parse... method replaces the held
+// records only when the whole answer was read. The sections below are the engine's core, each
+// one implementation file; the request machinery and the steps that work it are private.
 class DataEngine : public ExchangeRateFacet,
                    public QueryFacet,
                    public QuoteListFacet,
