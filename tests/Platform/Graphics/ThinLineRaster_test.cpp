@@ -3,6 +3,7 @@
 #include "Graphics/ThinLineRaster.h"
 
 #include "support/PixelProbe.h"
+#include "support/SmoothedLine.h"
 
 #include <gtest/gtest.h>
 
@@ -124,23 +125,6 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
             EXPECT_NEAR(difference.inkShare, 1, 0.03) << line.name << " at " << width;
         }
     }
-}
-
-// The smoothed line of a time-share chart: quadratic curves through the midpoints between its
-// points, each point their control, ending in a line to the last point; in Cairo's cubic form.
-void addSmoothedLine(cairo_t* cr, const std::vector<Point>& points)
-{
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        double x0 = 0, y0 = 0;
-        cairo_get_current_point(cr, &x0, &y0);
-        const Point control = points[i];
-        const Point end{(points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2};
-        cairo_curve_to(cr, x0 + 2.0 / 3 * (control.x - x0), y0 + 2.0 / 3 * (control.y - y0),
-            end.x + 2.0 / 3 * (control.x - end.x), end.y + 2.0 / 3 * (control.y - end.y), end.x,
-            end.y);
-    }
-    cairo_line_to(cr, points.back().x, points.back().y);
 }
 
 // The same line drawn through our context, as the time-share charts draw it.
