@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -56,8 +57,9 @@ void Coverage::add(int x, int y, const uint8_t* from, int length)
 }
 
 // Cairo's fill or stroke of the shape with Cairo's defaults but the width, on a blank 8-bit
-// surface with room around it: what is left is its coverage.
-Coverage drawCoverage(const Rect& rect, Point fraction, double radius, double width)
+// surface with room around it: what is left is its coverage. None when Cairo could not make the
+// surface: the caller then leaves the shape to Cairo rather than put nothing on.
+std::optional<Coverage> drawCoverage(const Rect& rect, Point fraction, double radius, double width)
 {
     Coverage kept;
     kept.rect = rect;
@@ -73,6 +75,10 @@ Coverage drawCoverage(const Rect& rect, Point fraction, double radius, double wi
     kept.right = left;
     kept.bottom = top;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return std::nullopt;
+    }
     cairo_t* cr = cairo_create(mask);
     cairo_translate(cr, fraction.x - left, fraction.y - top);
     addRoundedRect(cr, rect, radius);
@@ -104,7 +110,7 @@ Coverage drawCoverage(const Rect& rect, Point fraction, double radius, double wi
     return kept;
 }
 
-const Coverage& coverageOf(const Rect& rect, Point fraction, double radius, double width)
+const Coverage* coverageOf(const Rect& rect, Point fraction, double radius, double width)
 {
     // A screen's dialogs, backdrops and buttons: a few shapes, kept for the run of the thread.
     constexpr size_t kKept = 16;
@@ -112,13 +118,17 @@ const Coverage& coverageOf(const Rect& rect, Point fraction, double radius, doub
     const auto found = std::find_if(kept.begin(), kept.end(),
         [&](const Coverage& c) { return c.isOf(rect, fraction, radius, width); });
     if (found != kept.end()) {
-        return *found;
+        return &*found;
+    }
+    std::optional<Coverage> made = drawCoverage(rect, fraction, radius, width);
+    if (!made) {
+        return nullptr;
     }
     if (kept.size() >= kKept) {
         kept.erase(kept.begin());
     }
-    kept.push_back(drawCoverage(rect, fraction, radius, width));
-    return kept.back();
+    kept.push_back(std::move(*made));
+    return &kept.back();
 }
 
 bool isWholeRect(const Rect& rect)
@@ -167,7 +177,11 @@ bool blend(cairo_t* cr, const Rect& rect, double radius, double width, const Col
         return false;
     }
     const int x = int(std::floor(dx)), y = int(std::floor(dy));
-    const Coverage& coverage = coverageOf(rect, {dx - x, dy - y}, radius, width);
+    const Coverage* made = coverageOf(rect, {dx - x, dy - y}, radius, width);
+    if (made == nullptr) {
+        return false;
+    }
+    const Coverage& coverage = *made;
     if (coverage.left + x < pixels.clipLeft || coverage.top + y < pixels.clipTop ||
         coverage.right + x > pixels.clipRight || coverage.bottom + y > pixels.clipBottom) {
         return false;
