@@ -197,3 +197,36 @@ TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
 }
 
 }  // namespace
+
+// Answers fan out to the screens in the order they were made: the home screen, the search
+// screens and lists first, then the charts and the rest by slot, the settings hub after them,
+// the manager itself last.
+class ScreenManagerStartUp : public EngineTest {
+protected:
+    void TearDown() override
+    {
+        OrvViewControllerMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ScreenManagerStartUp, TheScreensHearTheEngineInTheOrderTheyAreMade)
+{
+    constexpr int kManager = -1;
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    std::vector<int> heard;
+    for (DataEngineOberverInterface* receiver : DataEngine::Instance().observer->receivers()) {
+        if (receiver == &manager)
+            heard.push_back(kManager);
+        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
+            if (receiver ==
+                dynamic_cast<DataEngineOberverInterface*>(manager.view_array[slot].get()))
+                heard.push_back(int(slot));
+        }
+    }
+    std::vector<int> made = {0, 1, 6, 2, 5, 3, 7};
+    for (int slot = 8; slot <= 28; ++slot)
+        made.push_back(slot);
+    made.insert(made.end(), {4, 29, 32, 33, kManager});
+    EXPECT_EQ(heard, made);
+}
