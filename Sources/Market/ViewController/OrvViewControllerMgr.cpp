@@ -50,6 +50,7 @@
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIViewAnimation.h"
+#include "UIKit/UIViewTransition.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -60,6 +61,7 @@
 namespace {
 
 constexpr int8_t kDayCycle = 7;
+constexpr double kPageFlipSeconds = 0.6;
 constexpr int32_t kChartBars = 150;
 // The minute page's tick list: the latest 14 ticks, counted back from the end.
 constexpr int32_t kLastTicks = -1;
@@ -349,11 +351,14 @@ int OrvViewControllerMgr::getControllerCount() const
     return nav ? int(nav->viewControllers().size()) : 0;
 }
 
-void OrvViewControllerMgr::switchViewAnimation(UIView& view, int)
+// The platform's transition codes 0 to 4; any other shows the new look at once.
+void OrvViewControllerMgr::switchViewAnimation(UIView& view, int transition)
 {
-    UIViewAnimation::beginAnimations("animationID");
-    UIViewAnimation::setAnimationDuration(0.6);
-    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseInOut);
+    const bool known = transition >= int(UIViewAnimationTransition::None) &&
+        transition <= int(UIViewAnimationTransition::CurlDown);
+    beginTransition(view,
+        known ? UIViewAnimationTransition(transition) : UIViewAnimationTransition::None,
+        "animationID", kPageFlipSeconds, UIViewAnimationCurve::EaseInOut);
     view.setNeedsDisplay();
     UIViewAnimation::commitAnimations();
 }
