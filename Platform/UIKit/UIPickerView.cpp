@@ -168,6 +168,23 @@ int UIPickerView::componentAt(Point point) const
     return -1;
 }
 
+bool UIPickerView::turnByWheel(Point location, double deltaY)
+{
+    const int component = componentAt(location);
+    if (component < 0 || deltaY == 0 || drag_.component >= 0) {
+        return false;
+    }
+    const Wheel& wheel = wheels_[size_t(component)];
+    const double rows = std::max(1.0, std::round(std::abs(deltaY) / kRowHeight));
+    const int row =
+        std::clamp(wheel.selected + int(deltaY > 0 ? rows : -rows), 0, std::max(0, wheel.rows - 1));
+    if (wheel.rows == 0 || row == wheel.selected) {
+        return false;
+    }
+    settle(component, row, true);
+    return true;
+}
+
 void UIPickerView::touchesBegan(const UITouchSet& touches, const UIEvent&)
 {
     const Point p = touches.front()->locationInView(this);

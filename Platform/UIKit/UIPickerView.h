@@ -38,6 +38,10 @@ public:
     Rect rectForComponent(int component) const;
 
     void drawRect(const Rect& rect) override;
+    // A mouse wheel's turn of `deltaY` points over a point of the bounds (positive shows the rows
+    // below): the wheel there turns a row for each row's height (at least one) and the row it
+    // stops on is chosen as by a finger. False when it cannot turn that way.
+    bool turnByWheel(Point location, double deltaY);
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
     void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;

@@ -4,6 +4,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// A segment's title. A new size lays a view out before it is drawn, and a title laid out goes
+// back over its segment, whatever size a screen gave it.
+class SegmentTitle : public UILabel {
+public:
+    void layoutSubviews() override
+    {
+        if (auto* control = dynamic_cast<UISegmentedControl*>(superview())) {
+            control->layoutSubviews();
+        }
+    }
+};
+
+}  // namespace
+
 UISegmentedControl::UISegmentedControl(const std::vector<std::string>& titles)
     : UIControl({0, 0, 0, 44})
 {
@@ -14,7 +30,7 @@ UISegmentedControl::UISegmentedControl(const std::vector<std::string>& titles)
 
 void UISegmentedControl::insertSegmentWithTitle(const std::string& title, int index, bool)
 {
-    auto label = std::make_shared<UILabel>();
+    auto label = std::make_shared<SegmentTitle>();
     label->setText(title);
     label->setBackgroundColor(UIColor::clear());
     label->setTextAlignment(TextAlignment::Center);

@@ -14,6 +14,20 @@ constexpr double kInset = 8;
 constexpr double kTapSlop = 6;
 constexpr Color kCaretColor{0.26f, 0.42f, 0.95f, 1};
 
+// Line `index` of text laid out with lines joined by "\n"; empty past the last.
+std::string lineOf(const std::string& lines, size_t index)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < index; ++i) {
+        start = lines.find('\n', start);
+        if (start == std::string::npos) {
+            return {};
+        }
+        ++start;
+    }
+    return lines.substr(start, lines.find('\n', start) - start);
+}
+
 }  // namespace
 
 UITextView::UITextView(const Rect& frame)
@@ -38,6 +52,12 @@ void UITextView::setFont(const UIFont& font)
 void UITextView::setTextColor(const UIColor& color)
 {
     textColor_ = color;
+    setNeedsDisplay();
+}
+
+void UITextView::setTextAlignment(TextAlignment alignment)
+{
+    alignment_ = alignment;
     setNeedsDisplay();
 }
 
@@ -213,23 +233,41 @@ void UITextView::drawRect(const Rect& rect)
     context->clipToRect(rect);
     context->setFillColor(textColor_);
     context->drawText(shown, {rect.x + kInset, rect.y + kInset - offset_, width, height}, font_,
-        TextAlignment::Left, LineBreakMode::WordWrap);
+        alignment_, LineBreakMode::WordWrap);
     if (editing_) {
         // The caret ends the last line of the text before it.
         const std::string upto = before + marked;
         const TextLayout layout(upto.empty() ? " " : upto, font_, {width, 0}, TextAlignment::Left,
             LineBreakMode::WordWrap);
         const double lineHeight = font_.metrics().lineHeight;
-        const std::string visible = layout.visibleText();
-        const size_t lastBreak = visible.rfind('\n');
-        const std::string lastLine = upto.empty()
-            ? std::string()
-            : visible.substr(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-        const double x = lastLine.empty() ? 0 : TextLayout::measure(lastLine, font_, 0).width;
         const double y = layout.size().height - lineHeight;
         context->setFillColor(kCaretColor);
-        context->fillRect(
-            {rect.x + kInset + std::round(x), rect.y + kInset - offset_ + y, 2, lineHeight});
+        context->fillRect({rect.x + kInset + std::round(caretX(upto, shown)),
+            rect.y + kInset - offset_ + y, 2, lineHeight});
     }
     context->restoreGState();
+}
+
+// The caret's line is the last of the text before it; an aligned line starts where the whole
+// line, text after the caret included, is placed.
+double UITextView::caretX(const std::string& upto, const std::string& shown) const
+{
+    const double width = textWidth();
+    const auto linesOf = [this, width](const std::string& text) {
+        return text.empty()
+            ? std::string()
+            : TextLayout(text, font_, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap)
+                  .visibleText();
+    };
+    const std::string before = linesOf(upto);
+    const size_t line = size_t(std::count(before.begin(), before.end(), '\n'));
+    const std::string lineStart = lineOf(before, line);
+    const double intoLine = lineStart.empty() ? 0 : TextLayout::measure(lineStart, font_, 0).width;
+    if (alignment_ == TextAlignment::Left) {
+        return intoLine;
+    }
+    const std::string wholeLine = lineOf(linesOf(shown), line);
+    const double lineWidth = wholeLine.empty() ? 0 : TextLayout::measure(wholeLine, font_, 0).width;
+    const double room = std::max(0.0, width - lineWidth);
+    return (alignment_ == TextAlignment::Center ? room / 2 : room) + intoLine;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/TextStyle.h"
 #include "UIKit/EditableText.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIDelegate.h"
@@ -37,6 +38,9 @@ public:
     void setFont(const UIFont& font);
     const UIColor& textColor() const { return textColor_; }
     void setTextColor(const UIColor& color);
+    // Each line's place between the insets; the caret follows its line.
+    TextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(TextAlignment alignment);
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
     bool isScrollEnabled() const { return scrollEnabled_; }
@@ -74,10 +78,13 @@ private:
     void scrollTo(double offset);
     void scrollCaretIntoView();
     double textWidth() const;
+    // From the left inset to the caret, which ends `upto`, the shown text's start.
+    double caretX(const std::string& upto, const std::string& shown) const;
 
     EditableText editor_;
     UIFont font_ = UIFont::named("Helvetica", 12);
     UIColor textColor_ = UIColor::black();
+    TextAlignment alignment_ = TextAlignment::Left;
     UIKeyboardType keyboardType_ = UIKeyboardType::Default;
     UIReturnKeyType returnKeyType_ = UIReturnKeyType::Default;
     WeakDelegate<UITextViewDelegate> delegate_;

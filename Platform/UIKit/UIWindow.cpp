@@ -3,6 +3,7 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIEvent.h"
+#include "UIKit/UIPickerView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UIViewController.h"
@@ -18,6 +19,43 @@ constexpr double kMultiTapDistance = 20;
 // A scroll view that delays content touches holds a touch's begin this long, in case it turns
 // into a drag.
 constexpr double kContentTouchDelay = 0.15;
+
+// A second finger on a view that takes several makes the fingers a gesture of that view (a
+// pinch), not a drag: the scroll views around stop watching them, and a begin still delayed is
+// added to `began`, where the view hears its fingers in the order they came down. (A template
+// over the window's list of touches, whose element type is the window's own.)
+template <typename ActiveTouches>
+void keepGestureOn(ActiveTouches& active, const UIView* view, UITouchSet& began)
+{
+    const auto onView = [view](const auto& a) { return a.touch->view() == view && !a.taken; };
+    if (std::count_if(active.begin(), active.end(), onView) < 2) {
+        return;
+    }
+    for (auto& finger : active) {
+        if (!onView(finger)) {
+            continue;
+        }
+        for (const auto& watcher : finger.watchers) {
+            if (const auto scroller = watcher.lock();
+                scroller && scroller->watches(*finger.touch)) {
+                scroller->stopWatching();
+            }
+        }
+        finger.watchers.clear();
+        if (!finger.contentBegan) {
+            finger.contentBegan = true;
+            began.push_back(finger.touch);
+        }
+    }
+    const auto cameDown = [&active](const UITouchRef& touch) {
+        return std::find_if(
+            active.begin(), active.end(), [&touch](const auto& a) { return a.touch == touch; });
+    };
+    std::stable_sort(
+        began.begin(), began.end(), [&cameDown](const UITouchRef& a, const UITouchRef& b) {
+            return cameDown(a) < cameDown(b);
+        });
+}
 
 }  // namespace
 
@@ -134,6 +172,9 @@ void UIWindow::sendTouches(std::span<const Finger> fingers)
             active_.push_back({finger.id, touch, {}, {}, false, false});
             if (watchBegan(active_.back(), hit)) {
                 byPhase[int(UITouchPhase::Began)].push_back(touch);
+            }
+            if (hit->isMultipleTouchEnabled()) {
+                keepGestureOn(active_, hit, byPhase[int(UITouchPhase::Began)]);
             }
             continue;
         }
@@ -328,12 +369,17 @@ bool UIWindow::statusBarTapped(Point screenLocation)
     return candidates.size() == 1 && candidates.front()->scrollToTop();
 }
 
+// The innermost view under the pointer that the wheel moves: a scroll view's content or a
+// picker's wheel.
 bool UIWindow::sendScrollWheel(Point location, Point delta)
 {
-    for (UIView* view = hitTest(convertPointFromView(location, nullptr), nullptr); view != nullptr;
-         view = view->superview()) {
-        if (auto* scroller = dynamic_cast<UIScrollView*>(view);
-            scroller != nullptr && scroller->scrollByWheel(delta)) {
+    const Point point = convertPointFromView(location, nullptr);
+    for (UIView* view = hitTest(point, nullptr); view != nullptr; view = view->superview()) {
+        auto* scroller = dynamic_cast<UIScrollView*>(view);
+        auto* picker = dynamic_cast<UIPickerView*>(view);
+        if ((scroller != nullptr && scroller->scrollByWheel(delta)) ||
+            (picker != nullptr &&
+                picker->turnByWheel(picker->convertPointFromView(point, this), delta.y))) {
             return true;
         }
     }

@@ -9,10 +9,12 @@
 #include "Trade/View/CustomSwitchCtrl.h"
 #include "Trade/View/MiniCtrlerView.h"
 #include "Trade/View/WTListViewBase.h"
+#include "UIKit/SystemItemImages.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UIToolbar.h"
 #include "UIKit/UIWindow.h"
 #include "support/LogCapture.h"
 #include "Trade/View/CustomComboBox.h"
@@ -348,6 +350,36 @@ TEST_F(Transfer, SwitchingSegmentsClosesTheKeyboardAndTheDatePanels)
     EXPECT_EQ(screen().txtBgnDate().subview().superview(), nullptr);
     typeInto(screen().txtBankPwdYECX(), "9\n");
     EXPECT_EQ(window->firstResponder(), nullptr);
+}
+
+// The bold font the screen sets on the segment titles after every change widens their labels;
+// the titles stay over the middle of their segments all the same, and the date panel closes by
+// the system's stop item (a cross), not a titled button.
+TEST_F(Transfer, SegmentTitlesStayCentredAndTheDatePanelClosesByAStopItem)
+{
+    UISegmentedControl& control = screen().segments();
+    for (const int segment : {WT_YHZZViewController::kRecords, WT_YHZZViewController::kBalance,
+             WT_YHZZViewController::kTransfer}) {
+        tapSegment(segment);
+        for (int i = 0; i < control.numberOfSegments(); ++i) {
+            const Rect part = control.rectForSegment(i);
+            const Rect title = control.subviews()[std::size_t(i)]->frame();
+            EXPECT_DOUBLE_EQ(title.x + title.width / 2, part.x + part.width / 2)
+                << "after a tap on " << segment << ", title " << i;
+        }
+    }
+
+    tapSegment(WT_YHZZViewController::kRecords);
+    tapCentreOf(screen().txtBgnDate().textField());
+    UIView* panel = &screen().txtBgnDate().subview();
+    ASSERT_NE(panel->superview(), nullptr);
+    const auto* bar = dynamic_cast<const UIToolbar*>(panel->subviews().front().get());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->items().size(), 1u);
+    EXPECT_EQ(bar->items().front()->title(), "");
+    EXPECT_EQ(bar->items().front()->image(), stopItemImage());
+    tapCentreOf(*bar->items().front()->view());
+    EXPECT_EQ(panel->superview(), nullptr);
 }
 
 TEST_F(Transfer, LeavingEmptiesEveryFieldChoiceAndDate)

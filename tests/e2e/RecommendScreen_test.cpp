@@ -8,8 +8,10 @@
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
+#include "UIKit/UITextView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/LogCapture.h"
+#include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,45 @@ protected:
 
     std::shared_ptr<RecommandController> screen;
 };
+
+// The view in the tree below whose text view holds the text, or null.
+const UITextView* textViewHolding(const UIView& root, const std::string& text)
+{
+    if (const auto* view = dynamic_cast<const UITextView*>(&root);
+        view != nullptr && view->text().find(text) != std::string::npos)
+        return view;
+    for (const auto& subview : root.subviews()) {
+        if (const UITextView* found = textViewHolding(*subview, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// The service telephone row is centred in its row; the hint above it starts at the left.
+TEST_F(RecommendScreen, TheServiceTelephoneIsCentred)
+{
+    if (UIView* typing = window->firstResponder())
+        typing->resignFirstResponder();
+    settle();
+    const Surface& picture = headless.render();
+    SavePictureOnFailure keep(picture);
+    struct Case {
+        const char* text;
+        bool centred;
+    };
+    for (const Case c : {Case{"客服电话", true}, Case{"推荐好友共享", false}}) {
+        const UITextView* view = textViewHolding(*window, c.text);
+        ASSERT_NE(view, nullptr) << c.text;
+        const Rect f = view->convertRect(view->bounds(), nullptr);
+        const auto [left, right] =
+            darkColumns(picture, int(f.x), int(f.y), int(f.maxX()), int(f.maxY()));
+        ASSERT_GE(left, 0) << c.text;
+        if (c.centred)
+            EXPECT_NEAR((left + right) / 2.0, f.x + f.width / 2, 2) << c.text;
+        else
+            EXPECT_NEAR(left, f.x + 8, 2) << c.text;
+    }
+}
 
 // How the field's text splits, and what stops a send before anything goes out.
 TEST_F(RecommendScreen, TheFieldSplitsAtCommasAndBadNumbersStopTheSend)

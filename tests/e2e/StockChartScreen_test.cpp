@@ -278,6 +278,26 @@ protected:
     KLineView& kline() { return *chart->klinePage().klineChart(); }
 };
 
+// Two fingers spread or pinched on the upright K-line chart (the window's Ctrl with the wheel)
+// zoom it where it stands: the paging scroller around it turns no page, however far the first
+// finger goes sideways.
+TEST_F(StockChartPages, APinchOnTheKLineChartZoomsAndTurnsNoPage)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    const Point middle = centreInWindow(kline());
+    const Point offset = chart->scroller().contentOffset();
+    const int32_t before = kline().ksize();
+    headless.pinch(middle, 20, 100, 4);
+    settle(1);
+    EXPECT_GT(kline().ksize(), before);
+    const int32_t spread = kline().ksize();
+    headless.pinch(middle, 100, 20, 4);
+    settle(1);
+    EXPECT_LT(kline().ksize(), spread);
+    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+    EXPECT_EQ(chart->scroller().contentOffset(), offset);
+}
+
 TEST_F(StockChartPages, SixtyMinutesAsksForTheBarsOfThatCycleInOneGroup)
 {
     ASSERT_NO_FATAL_FAILURE(onKLinePage());

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 // Writes the surface as <suite>.<test>.png into the test's working directory when the test has
 // failed by the time the guard goes away, so the actual picture can be looked at.
@@ -78,6 +79,23 @@ inline InkBounds inkBounds(const Surface& surface, int x0, int y0, int x1, int y
 inline InkBounds inkBounds(const Surface& surface)
 {
     return inkBounds(surface, 0, 0, surface.width(), surface.height());
+}
+
+// The leftmost and rightmost columns of the box x0..x1, y0..y1 (exclusive) holding a dark pixel
+// (red below half), as text drawn dark on a light ground leaves them; -1, -1 when there is none.
+inline std::pair<int, int> darkColumns(const Surface& surface, int x0, int y0, int x1, int y1)
+{
+    std::pair<int, int> columns{-1, -1};
+    for (int x = x0; x < x1; ++x) {
+        for (int y = y0; y < y1; ++y) {
+            if (surface.pixel(x, y).red < 128) {
+                columns.first = columns.first < 0 ? x : columns.first;
+                columns.second = x;
+                break;
+            }
+        }
+    }
+    return columns;
 }
 
 // Each component within the tolerance.

@@ -170,7 +170,7 @@ std::shared_ptr<UIView> AccountFormScreen::buttonRow(const std::shared_ptr<UIBut
 }
 
 std::shared_ptr<UIView> AccountFormScreen::hintRow(
-    const Rect& rowFrame, double height, const std::string& text)
+    const Rect& rowFrame, double height, const std::string& text, TextAlignment alignment)
 {
     auto row = std::make_shared<UIView>(rowFrame);
     row->setBackgroundColor(UIColor::clear());
@@ -179,6 +179,7 @@ std::shared_ptr<UIView> AccountFormScreen::hintRow(
     hint->setScrollEnabled(false);
     hint->setBackgroundColor(UIColor::clear());
     hint->setFont(UIFont::boldSystem(14));
+    hint->setTextAlignment(alignment);
     hint->setText(text);
     row->addSubview(hint);
     return row;

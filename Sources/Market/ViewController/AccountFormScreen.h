@@ -78,8 +78,8 @@ protected:
         const std::string& caption, const std::shared_ptr<UIView>& field);
     static std::shared_ptr<UIButton> makeActionButton(const std::string& title, const Rect& frame);
     static std::shared_ptr<UIView> buttonRow(const std::shared_ptr<UIButton>& button);
-    static std::shared_ptr<UIView> hintRow(
-        const Rect& rowFrame, double height, const std::string& text);
+    static std::shared_ptr<UIView> hintRow(const Rect& rowFrame, double height,
+        const std::string& text, TextAlignment alignment = TextAlignment::Left);
     // Opens the screen of the slot after this one is popped without animation.
     static void replaceTopWith(ScreenId slot);
 

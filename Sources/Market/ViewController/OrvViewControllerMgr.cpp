@@ -50,6 +50,7 @@
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIViewAnimation.h"
+#include "UIKit/UIViewTransition.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -60,6 +61,7 @@
 namespace {
 
 constexpr int8_t kDayCycle = 7;
+constexpr double kPageFlipSeconds = 0.6;
 constexpr int32_t kChartBars = 150;
 // The minute page's tick list: the latest 14 ticks, counted back from the end.
 constexpr int32_t kLastTicks = -1;
@@ -133,37 +135,37 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     singleChoice->attach(&settingsLists_);
     screenAt(ScreenId::SingleChoiceSettings) = std::move(singleChoice);
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
-    screenAt(ScreenId::AccountInfo) = std::make_shared<AccountInfoController>();
-    screenAt(ScreenId::Registration) = std::make_shared<RegistController>();
-    screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
-    screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
-    screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
-    screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
-    screenAt(ScreenId::WebPage) = std::make_shared<BroPageController>();
-    screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
     screenAt(ScreenId::OwnStocks) = std::make_shared<SelfSelListViewController>();
     screenAt(ScreenId::RecentlyViewed) = std::make_shared<HistoryController>();
-    screenAt(ScreenId::OwnStockEditor) = std::make_shared<StkAddBatController>();
+    screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::IndexChart) = std::make_shared<MinuteDPViewController>();
+    screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
+    screenAt(ScreenId::RealTimeCommentary) = std::make_shared<StockRealInfoListViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     screenAt(ScreenId::FundList) = std::make_shared<OpenFundStockViewController>();
     screenAt(ScreenId::FundChart) = std::make_shared<OpenFundMinuteViewController>();
+    screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
     screenAt(ScreenId::FundDetail) = std::make_shared<OpenFundDetailViewController>();
     screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
+    screenAt(ScreenId::AccountInfo) = std::make_shared<AccountInfoController>();
+    screenAt(ScreenId::Registration) = std::make_shared<RegistController>();
+    screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
+    screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
+    screenAt(ScreenId::OwnStockEditor) = std::make_shared<StkAddBatController>();
     screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
-    screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
-    screenAt(ScreenId::RealTimeCommentary) = std::make_shared<StockRealInfoListViewController>();
-    screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
-    screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
-    screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
-    screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
-    screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
     screenAt(ScreenId::FuturesChart) = std::make_shared<FuturesMinuteViewController>();
+    screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
+    screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
+    screenAt(ScreenId::WebPage) = std::make_shared<BroPageController>();
+    screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
+    screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
+    screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
     screenAt(ScreenId::Attention) = std::make_shared<StockAttentionViewController>();
+    screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
@@ -349,11 +351,14 @@ int OrvViewControllerMgr::getControllerCount() const
     return nav ? int(nav->viewControllers().size()) : 0;
 }
 
-void OrvViewControllerMgr::switchViewAnimation(UIView& view, int)
+// The platform's transition codes 0 to 4; any other shows the new look at once.
+void OrvViewControllerMgr::switchViewAnimation(UIView& view, int transition)
 {
-    UIViewAnimation::beginAnimations("animationID");
-    UIViewAnimation::setAnimationDuration(0.6);
-    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseInOut);
+    const bool known = transition >= int(UIViewAnimationTransition::None) &&
+        transition <= int(UIViewAnimationTransition::CurlDown);
+    beginTransition(view,
+        known ? UIViewAnimationTransition(transition) : UIViewAnimationTransition::None,
+        "animationID", kPageFlipSeconds, UIViewAnimationCurve::EaseInOut);
     view.setNeedsDisplay();
     UIViewAnimation::commitAnimations();
 }

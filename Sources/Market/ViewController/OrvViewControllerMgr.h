@@ -70,7 +70,8 @@ public:
     ScreenMemory& memory() override { return memory_; }
     UIViewController* getUIControllerByIndex(int depth) const;
     int getControllerCount() const;
-    // The page flip of the chart screens; the transition kind is not drawn.
+    // The page flip of the chart screens: the view's new look comes in over 0.6 s by the
+    // transition of the platform's code (UIViewAnimationTransition).
     void switchViewAnimation(UIView& view, int transition);
 
     void responseSecurityStatic(const void*) override;

@@ -2,6 +2,7 @@
 
 #include "Foundation/WallClock.h"
 #include "UIKit/UIBarButtonItem.h"
+#include "UIKit/SystemItemImages.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIToolbar.h"
@@ -26,7 +27,7 @@ DatePickerView::DatePickerView(const Rect& frame)
 
     auto toolbar = std::make_shared<UIToolbar>(Rect{0, 0, screenWidth, kToolbarHeight});
     toolbar->setBarStyle(UIBarStyle::BlackTranslucent);
-    auto close = std::make_shared<UIBarButtonItem>("关闭");
+    auto close = std::make_shared<UIBarButtonItem>(stopItemImage(), UIBarButtonItemStyle::Bordered);
     close->setTarget(lifetime(), [this](UIBarButtonItem&) { removePickerView(); });
     toolbar->setItems({close});
     panel_->addSubview(toolbar);

@@ -8,6 +8,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
+#include "UIKit/UIViewAnimation.h"
 #include "Market/ViewController/RecordingScreen.h"
 #include "support/LogCapture.h"
 
@@ -175,6 +176,32 @@ TEST_F(ScreenManager, PopsUncoverTheScreensBeneath)
     EXPECT_EQ(manager().getUIControllerByIndex(5), nullptr);
 }
 
+// The chart screens' page flips come in by the transition of their code over 0.6 s: the curl
+// they pass fades the new look in, flips widen it from edge-on, other codes show it at once.
+TEST_F(ScreenManager, PageFlipsRunTheTransitionOfTheirCode)
+{
+    struct Case {
+        int code;
+        double alphaHalfway;
+        double widthHalfway;  // of the drawn view, by its transform
+    };
+    const Case cases[] = {
+        {3, 0.5, 1}, {4, 0.5, 1}, {1, 1, 0.51}, {2, 1, 0.51}, {0, 1, 1}, {5, 1, 1}, {-1, 1, 1}};
+    UIViewAnimation::setTweening(true);
+    for (const Case& c : cases) {
+        UIView panel(Rect{0, 0, 128, 200});
+        manager().switchViewAnimation(panel, c.code);
+        RunLoop::main().advance(0.3);
+        const ViewAppearance halfway = panel.presentation();
+        EXPECT_NEAR(halfway.alpha, c.alphaHalfway, 0.01) << c.code;
+        EXPECT_NEAR(halfway.transform.a, c.widthHalfway, 0.01) << c.code;
+        RunLoop::main().advance(0.3);
+        EXPECT_EQ(panel.presentation().alpha, 1) << c.code;
+        EXPECT_TRUE(panel.presentation().transform.isIdentity()) << c.code;
+    }
+    UIViewAnimation::setTweening(false);
+}
+
 TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
 {
     struct Case {
@@ -197,3 +224,36 @@ TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
 }
 
 }  // namespace
+
+// Answers fan out to the screens in the order they were made: the home screen, the search
+// screens and lists first, then the charts and the rest by slot, the settings hub after them,
+// the manager itself last.
+class ScreenManagerStartUp : public EngineTest {
+protected:
+    void TearDown() override
+    {
+        OrvViewControllerMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ScreenManagerStartUp, TheScreensHearTheEngineInTheOrderTheyAreMade)
+{
+    constexpr int kManager = -1;
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    std::vector<int> heard;
+    for (DataEngineOberverInterface* receiver : DataEngine::Instance().observer->receivers()) {
+        if (receiver == &manager)
+            heard.push_back(kManager);
+        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
+            if (receiver ==
+                dynamic_cast<DataEngineOberverInterface*>(manager.view_array[slot].get()))
+                heard.push_back(int(slot));
+        }
+    }
+    std::vector<int> made = {0, 1, 6, 2, 5, 3, 7};
+    for (int slot = 8; slot <= 28; ++slot)
+        made.push_back(slot);
+    made.insert(made.end(), {4, 29, 32, 33, kManager});
+    EXPECT_EQ(heard, made);
+}

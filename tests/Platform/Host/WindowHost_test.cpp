@@ -7,6 +7,7 @@
 #include "Foundation/Paths.h"
 #include "Graphics/Surface.h"
 #include "UIKit/UILabel.h"
+#include "UIKit/UIPickerView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITextField.h"
@@ -416,6 +417,69 @@ TEST_F(WindowHostTest, CtrlWheelAndATouchpadPinchAreAPinchUnderThePointer)
         EXPECT_EQ(chart->to > chart->from, c.apart) << c.what;
     }
     SDL_SetModState(KMOD_NONE);
+}
+
+// Ctrl with the wheel over a chart on a page of a paging scroller pinches the chart in place:
+// however far the first finger goes sideways, the scroller turns no page.
+TEST_F(WindowHostTest, CtrlWheelOverAChartInAPagedScrollerTurnsNoPage)
+{
+    OPEN_WITH_KEY_WINDOW(host, window);
+    auto pages = std::make_shared<UIScrollView>(Rect{0, 20, 320, 400});
+    pages->setPagingEnabled(true);
+    pages->setContentSize({320 * 3, 400});
+    auto chart = std::make_shared<PinchWatcher>(Rect{0, 50, 320, 200});
+    chart->setMultipleTouchEnabled(true);
+    pages->addSubview(chart);
+    window->addSubview(pages);
+    window->makeKeyAndVisible();
+    push(motionTo(160, 170));
+    host.pump();
+    SDL_SetModState(KMOD_LCTRL);
+    for (const int notches : {3, -3}) {
+        chart->from = chart->to = 0;
+        push(wheelNotches(notches));
+        host.pump();
+        RunLoop::main().advance(1);
+        host.pump();
+        EXPECT_GT(chart->from, 0) << notches;
+        EXPECT_EQ(chart->to > chart->from, notches > 0) << notches;
+        EXPECT_EQ(pages->contentOffset().x, 0) << notches;
+    }
+    SDL_SetModState(KMOD_NONE);
+}
+
+// A column of ten rows; notes what the user chose.
+class TenRows : public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    int numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    int pickerViewNumberOfRowsInComponent(UIPickerView&, int) override { return 10; }
+    std::string pickerViewTitleForRow(UIPickerView&, int row, int) override
+    {
+        return std::to_string(row);
+    }
+    void pickerViewDidSelectRow(UIPickerView&, int row, int) override { chosen.push_back(row); }
+    std::vector<int> chosen;
+};
+
+// The wheel over a picker turns it as over a list: a row a notch, towards the user to the rows
+// below, each stop chosen as by a finger; at an end it moves no further.
+TEST_F(WindowHostTest, TheWheelTurnsAPickerARowANotch)
+{
+    OPEN_WITH_KEY_WINDOW(host, window);
+    auto picker = std::make_shared<UIPickerView>(Rect{0, 200, 320, UIPickerView::kHeight});
+    TenRows rows;
+    picker->setDataSource(&rows);
+    picker->setDelegate(&rows);
+    window->addSubview(picker);
+    window->makeKeyAndVisible();
+    push(motionTo(160, 300));
+    push(wheelNotches(-1));
+    push(wheelNotches(-2));
+    push(wheelNotches(1));
+    push(wheelNotches(5));
+    host.pump();
+    EXPECT_EQ(rows.chosen, (std::vector<int>{1, 3, 2, 0}));
+    EXPECT_EQ(picker->selectedRowInComponent(0), 0);
 }
 
 // The name shown to users is the bundle's information list's; without one, the program's.

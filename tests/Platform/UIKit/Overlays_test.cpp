@@ -2,6 +2,8 @@
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/SystemItemImages.h"
+#include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIPickerView.h"
@@ -12,6 +14,7 @@
 #include "UIKit/UITextField.h"
 #include "UIKit/UIToolbar.h"
 #include "UIKit/UIWindow.h"
+#include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/UIKitTest.h"
 
@@ -215,6 +218,38 @@ TEST_F(OverlaysTest, ActionSheetHoldsAToolbarAndAPickerBelowItsTitleLines)
     EXPECT_EQ(picker->selectedRowInComponent(0), 1);
     sheet->dismissWithClickedButtonIndex(0, true);
     EXPECT_EQ(answers.calls, (std::vector<std::string>{"dismissed 0"}));
+}
+
+// The stop item, bordered with the stop picture, is a framed button showing a white cross, no
+// title: white where the arms cross and along them, the bar's black between them; a tap on it
+// sends its action.
+TEST_F(OverlaysTest, TheStopItemIsAFramedCross)
+{
+    auto bar = std::make_shared<UIToolbar>(Rect{0, 100, 320, 44});
+    bar->setBarStyle(UIBarStyle::Black);
+    screen->addSubview(bar);
+    auto stop = std::make_shared<UIBarButtonItem>(stopItemImage(), UIBarButtonItemStyle::Bordered);
+    int stops = 0;
+    stop->setTarget(screen, [&stops](UIBarButtonItem&) { ++stops; });
+    bar->setItems({stop});
+    const Surface& picture = host.render();
+    SavePictureOnFailure keep(picture);
+    const auto button = std::dynamic_pointer_cast<UIButton>(stop->view());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->currentTitle(), "");
+    const Rect f = button->convertRect(button->bounds(), nullptr);
+    const int cx = int(f.x + f.width / 2);
+    const int cy = int(f.y + f.height / 2);
+    const auto brightness = [&picture](int x, int y) {
+        const Surface::Pixel p = picture.pixel(x, y);
+        return (p.red + p.green + p.blue) / 3;
+    };
+    for (const Point arm : {Point{0, 0}, Point{-4, -4}, Point{4, -4}, Point{-4, 4}, Point{4, 4}})
+        EXPECT_GT(brightness(cx + int(arm.x), cy + int(arm.y)), 180) << arm.x << "," << arm.y;
+    for (const Point gap : {Point{0, -5}, Point{5, 0}, Point{0, 5}, Point{-5, 0}})
+        EXPECT_LT(brightness(cx + int(gap.x), cy + int(gap.y)), 90) << gap.x << "," << gap.y;
+    tapCentre(*button);
+    EXPECT_EQ(stops, 1);
 }
 
 class Tabs : public UITabBarDelegate {

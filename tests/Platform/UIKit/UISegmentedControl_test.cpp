@@ -109,6 +109,45 @@ TEST_F(UISegmentedControlTest, BarTabsFillOnlyTheSelectedSegmentAndBarButtonsFil
     }
 }
 
+// A screen may restyle the title labels at any time, even resize them after the control has
+// laid them out (widened for a bold font set after each change): the next frame puts every title
+// back over the middle of its segment.
+TEST_F(UISegmentedControlTest, TitlesStayCentredWhateverFrameIsSetOnTheirLabels)
+{
+    struct Case {
+        const char* what;
+        Rect (*reframe)(Rect laidOut);
+    };
+    const Case cases[] = {
+        {"widened to the right",
+            [](Rect f) {
+                return Rect{f.x, f.y, f.width + 16, f.height};
+            }},
+        {"narrowed and moved",
+            [](Rect f) {
+                return Rect{f.x + 9, f.y + 3, f.width - 30, 20};
+            }},
+        {"shrunk to nothing",
+            [](Rect f) {
+                return Rect{f.x, f.y, 0, 0};
+            }},
+    };
+    for (const Case& c : cases) {
+        host.render();
+        host.tap({160, 115});
+        for (const auto& view : control->subviews())
+            view->setFrame(c.reframe(view->frame()));
+        host.render();
+        for (int segment = 0; segment < control->numberOfSegments(); ++segment) {
+            const Rect part = control->rectForSegment(segment);
+            const Rect title = control->subviews()[std::size_t(segment)]->frame();
+            EXPECT_DOUBLE_EQ(title.x + title.width / 2, part.x + part.width / 2)
+                << c.what << " " << segment;
+            EXPECT_DOUBLE_EQ(title.width, part.width) << c.what << " " << segment;
+        }
+    }
+}
+
 }  // namespace
 
 // The bar style puts every title in white on the tint, also for segments made before the

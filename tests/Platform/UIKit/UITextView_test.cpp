@@ -3,6 +3,7 @@
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/UIKitTest.h"
 
@@ -72,6 +73,42 @@ TEST_F(UITextViewTest, ReadOnlyUnscrollableTextTakesNoFocusAndStays)
     host.tap({160, 80});
     EXPECT_FALSE(view->isFirstResponder());
     EXPECT_EQ(view->contentOffset(), 0);
+}
+
+// Each line sits where the alignment puts it between the insets, and the caret of an editable
+// view follows: at the end of a centred or right-aligned line, not at its left.
+TEST_F(UITextViewTest, LinesAndTheCaretFollowTheAlignment)
+{
+    struct Case {
+        TextAlignment alignment;
+        double textMiddle;  // in the window
+    };
+    // The view spans x 20 to 300; its text 28 to 292.
+    const Case cases[] = {
+        {TextAlignment::Left, 0}, {TextAlignment::Center, 160}, {TextAlignment::Right, 0}};
+    view->layer().setBorderWidth(0);
+    for (const Case& c : cases) {
+        view->setTextAlignment(c.alignment);
+        view->setText("客服电话");
+        const Surface& screen = host.render();
+        SavePictureOnFailure keep(screen);
+        const auto [left, right] = darkColumns(screen, 20, 44, 300, 64);
+        ASSERT_GE(left, 0) << int(c.alignment);
+        if (c.alignment == TextAlignment::Left)
+            EXPECT_NEAR(left, 28, 2);
+        else if (c.alignment == TextAlignment::Right)
+            EXPECT_NEAR(right, 291, 2);
+        else
+            EXPECT_NEAR((left + right) / 2.0, c.textMiddle, 2);
+
+        host.tap({160, 80});
+        ASSERT_TRUE(view->isFirstResponder());
+        const Surface& editing = host.render();
+        const auto [caretLeft, caretRight] = darkColumns(editing, 20, 44, 300, 64);
+        EXPECT_NEAR(caretRight, right + 2, 3) << "the caret ends the line";
+        EXPECT_EQ(caretLeft, left);
+        view->resignFirstResponder();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "UIKit/UIViewAnimation.h"
 
+#include "Host/HeadlessHost.h"
+#include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
+#include "UIKit/UIViewTransition.h"
+#include "UIKit/UIWindow.h"
+#include "support/PixelProbe.h"
 #include "support/UIKitTest.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +81,62 @@ TEST_F(UIViewAnimationTest, ATweenMovesWhatIsDrawnAlongTheCurve)
     loop().advance(0.6);
     EXPECT_FALSE(UIViewAnimation::isRunning());
     EXPECT_EQ(view->presentation().center, (Point{150, 50}));
+}
+
+// A transition draws the view's new look coming in over the block's duration: a curl fades it
+// in over what lies beneath, a flip widens it from a sliver about its middle. Halfway the picture
+// is neither the old look nor the new one; once the time has passed it is exactly the new one,
+// and without tweening (headless runs) the new look shows at once.
+TEST_F(UIViewAnimationTest, ATransitionBringsTheNewLookInOverTheBlocksDuration)
+{
+    struct Case {
+        UIViewAnimationTransition transition;
+        bool tweening;
+        bool showsHalfway;
+    };
+    const Case cases[] = {
+        {UIViewAnimationTransition::CurlUp, true, true},
+        {UIViewAnimationTransition::CurlDown, true, true},
+        {UIViewAnimationTransition::FlipFromLeft, true, true},
+        {UIViewAnimationTransition::FlipFromRight, true, true},
+        {UIViewAnimationTransition::None, true, false},
+        {UIViewAnimationTransition::CurlUp, false, false},
+    };
+    HeadlessHost host;
+    auto window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+    window->setBackgroundColor(UIColor::white());
+    window->addSubview(view);
+    window->makeKeyAndVisible();
+    view->setFrame({100, 100, 100, 100});
+    const Surface::Pixel red{255, 0, 0, 255};
+    const Surface::Pixel blue{0, 0, 255, 255};
+    // The middle, and a point near the left edge a flip leaves uncovered halfway.
+    const Point probes[] = {{150, 150}, {104, 150}};
+    for (const Case& c : cases) {
+        UIViewAnimation::setTweening(c.tweening);
+        view->setBackgroundColor({1, 0, 0, 1});
+        loop().advance(1);
+        const Surface& before = host.render();
+        for (const Point p : probes)
+            ASSERT_TRUE(pixelNear(before, int(p.x), int(p.y), red));
+        beginTransition(*view, c.transition, "animationID", 0.6, UIViewAnimationCurve::EaseInOut);
+        view->setBackgroundColor({0, 0, 1, 1});
+        UIViewAnimation::commitAnimations();
+        loop().advance(0.3);
+        const Surface& halfway = host.render();
+        SavePictureOnFailure keep(halfway);
+        bool between = false;
+        for (const Point p : probes) {
+            const int x = int(p.x), y = int(p.y);
+            EXPECT_FALSE(pixelNear(halfway, x, y, red)) << int(c.transition);
+            between = between || !pixelNear(halfway, x, y, blue);
+        }
+        EXPECT_EQ(between, c.showsHalfway) << int(c.transition) << " " << c.tweening;
+        loop().advance(0.31);
+        const Surface& after = host.render();
+        for (const Point p : probes)
+            EXPECT_TRUE(pixelNear(after, int(p.x), int(p.y), blue, 0)) << int(c.transition);
+    }
 }
 
 }  // namespace

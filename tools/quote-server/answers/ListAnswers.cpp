@@ -7,6 +7,7 @@
 #include "quote-server/answers/PlausibleMarket.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -254,7 +255,7 @@ std::optional<double> sortKey(const ListRow& row, int sortId)
     case 1: return row.lastclose > 0 ? double(row.price - row.lastclose) / row.lastclose : 0.0;
     case 2: return row.vol;
     case 3: return row.amount;
-    case 4: return row.price;
+    case 4: return row.price / std::pow(10.0, row.digits);  // scaled by the row's own decimals
     case 5: return row.change7;
     case 6: return row.turnover7;
     case 7: return row.change30;
