@@ -85,7 +85,8 @@ struct TourContext {
         std::function<bool()> holds;
     };
     std::optional<OnTop> onTop;
-    // Names the screen as the one the step's picture shows on top (the last one named holds).
+    // Names the screen as the one the step's picture shows on top, with no alert over it (the
+    // last one named holds).
     void nameScreen(const UIViewController* screen);
 };
 

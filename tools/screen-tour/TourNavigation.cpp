@@ -61,8 +61,18 @@ void settle(TourContext& tour, double seconds)
 
 void TourContext::nameScreen(const UIViewController* screen)
 {
-    onTop = OnTop{"the screen the step reached",
-        [screen] { return screen != nullptr && topScreen() == screen; }};
+    onTop = OnTop{"the screen the step reached, no alert over it", [screen] {
+                      return screen != nullptr && topScreen() == screen &&
+                          UIAlertView::visibleAlerts().empty();
+                  }};
+}
+
+void nameAlertOver(TourContext& tour, const UIViewController* screen)
+{
+    tour.onTop = TourContext::OnTop{"an alert over the screen the step reached", [screen] {
+                                        return screen != nullptr && topScreen() == screen &&
+                                            !UIAlertView::visibleAlerts().empty();
+                                    }};
 }
 
 bool awaitScreen(TourContext& tour, const UIViewController* screen, double seconds)

@@ -33,6 +33,9 @@ template <typename Screen> Screen* screenIn(ScreenId slot)
 Point centreOf(const UIView& view);
 // Lets the run loop go on for a while with nothing to wait for.
 void settle(TourContext& tour, double seconds = kSettleSeconds);
+// Names an alert over the screen as what the step's picture shows: for a step whose picture is of
+// the alert it raised.
+void nameAlertOver(TourContext& tour, const UIViewController* screen);
 // Waits for the screen to come on top and names it the one the step's picture shows
 // (TourContext::nameScreen); false when it did not come in time.
 bool awaitScreen(

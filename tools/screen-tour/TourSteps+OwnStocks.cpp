@@ -124,6 +124,8 @@ StepOutcome synchronised(TourContext& tour)
         return StepOutcome::Failed;
     screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kSynchronise);
     settle(tour);
+    // The picture is of the result, or of the login question without an account.
+    nameAlertOver(tour, screen);
     if (fixedTextView(DataEngine::Instance().account().reg_username).empty())
         return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
     const StepOutcome outcome =

@@ -179,6 +179,7 @@ StepOutcome f10Question(TourContext& tour)
     constexpr int kF10Item = 4;
     chart->menuItemClick(chart->functionMenu().get(), kF10Item);
     settle(tour);
+    nameAlertOver(tour, chart);
     return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
 }
 

@@ -47,6 +47,7 @@ StepOutcome linkCommand(TourContext& tour)
 {
     if (!startsOn(tour, &webPageScreen()))
         return StepOutcome::Failed;
+    nameAlertOver(tour, &webPageScreen());
     tour.host.tap(kTradeLink);
     if (!tour.runUntil(kSettleSeconds * 2, [] { return !UIAlertView::visibleAlerts().empty(); }))
         return StepOutcome::Failed;
