@@ -150,6 +150,8 @@ void takePicture(Walk& walk, StepReport& report)
     report.redraw = typicalRedraw(walk.host);
     if (walk.answers.parsedThisTurn()) {
         walk.tour.runUntil(kLoopStep, [] { return false; });
+        // The commentary pop-up may have come in that turn too; no step's picture is of it.
+        closeCommentaryPopUps(walk.tour);
         walk.host.render();
         report.retaken = true;
     }
