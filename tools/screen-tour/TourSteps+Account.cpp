@@ -107,7 +107,7 @@ StepOutcome verificationCode(TourContext& tour)
         // A server that serves no registration answers with nothing or with an error, whose
         // alert a user closes.
         closeAlerts(tour);
-        return tour.missingData("the registration's answer: a verification code sent");
+        return tour.missingData("the registration's answer (a verification code sent)");
     }
     if (!settleOn(tour, verification))
         return StepOutcome::Failed;
