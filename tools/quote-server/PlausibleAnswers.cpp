@@ -1,5 +1,7 @@
 #include "quote-server/PlausibleAnswers.h"
 
+#include "Protocol/MessageType.h"
+
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/AttentionAnswers.h"
@@ -20,10 +22,39 @@
 #include "quote-server/answers/ServiceTextAnswers.h"
 #include "quote-server/answers/StockPoolAnswers.h"
 
-void installPlausibleAnswers(QuoteServer& server)
+namespace {
+
+// The messages a server that serves no extras answers with an empty body.
+constexpr uint16_t kExtras[] = {
+    MessageType::kIndexBigInfo,
+    MessageType::kLevel2BuySellInfo,
+    MessageType::kDelegateQueue,
+    MessageType::kLevel2DDX,
+    MessageType::kLevel2DDY,
+    MessageType::kLevel2DDZ,
+    MessageType::kLevel2MinDDX,
+    MessageType::kLevel2MinDiffer,
+    MessageType::kLevel2BuySellVol,
+    MessageType::kStockScatter,
+    MessageType::kCapitalLine,
+    MessageType::kCapitalInfo,
+    MessageType::kLevel2Scatter,
+    MessageType::kBSPoint,
+    MessageType::kStockRelInfo,
+    MessageType::kStockRelInfoList,
+    MessageType::kUserReg,
+    MessageType::kValidReg,
+    MessageType::kCrmSelfStock,
+    MessageType::kSelStockByPhone,
+    MessageType::kSelStockByName,
+};
+
+}  // namespace
+
+void installPlausibleAnswers(QuoteServer& server, const AnswerManner& manner)
 {
     installAccountAnswers(server);
-    installMinuteAnswers(server);
+    installMinuteAnswers(server, manner.trendsCompressed);
     installQuoteAnswers(server);
     installKLineAnswers(server);
     installIndexAnswers(server);
@@ -40,4 +71,11 @@ void installPlausibleAnswers(QuoteServer& server)
     installChartMarkAnswers(server);
     installAttentionAnswers(server);
     installStockPoolAnswers(server);
+    if (manner.extrasEmpty) {
+        for (const uint16_t type : kExtras) {
+            server.setHandler(type, [](const QuoteRequest& request) {
+                return std::vector{QuoteReply::answer(request, {})};
+            });
+        }
+    }
 }

@@ -1,18 +1,26 @@
 // The quote server on its own, for local runs of the client: plausible answers on 127.0.0.1 until
-// interrupted. Usage: quote-server [--port N] [--seed N] [--session full|morning]
+// interrupted. Usage: quote-server [--port N] [--seed N] [--session full|morning] [--clock HH:MM]
+//                     [--extras full|empty] [--trends plain|compressed]
 //   --port     default 12346; 0 picks a free port
 //   --seed     another market than the default one: other share and contract codes and list
 //              lengths, around the same indexes and futures classes
 //   --session  "morning": the day so far ends at 11:30, as at mid-day (default "full")
+//   --clock    the day so far ends at this minute of the sessions (09:30 to 15:00)
+//   --extras   "empty": large orders, Level-2, the commentary, registration and the own-stock
+//              synchronisation answered with empty bodies (default "full")
+//   --trends   "compressed": incremental minute-trend requests answered with the whole day
+//              compressed, as the first request is (default "plain")
 #include "Foundation/Log.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/StopSignal.h"
 #include "quote-server/answers/PlausibleMarket.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +29,7 @@ constexpr long kDefaultPort = 12346;
 struct ServerOptions {
     long port = kDefaultPort;
     PlausibleMarket::Choice market;
+    AnswerManner manner;
 };
 
 // A whole decimal number in [0, most]; none for anything else.
@@ -33,31 +42,70 @@ std::optional<long> parseNumber(const char* text, long most)
     return value;
 }
 
+// A time of day written HH:MM, as HHMM, when it is a minute of the trading sessions; none else.
+std::optional<int32_t> parseClock(const char* text)
+{
+    int hour = 0, minute = 0;
+    char end = 0;
+    if (std::sscanf(text, "%2d:%2d%c", &hour, &minute, &end) != 2 || minute > 59)
+        return std::nullopt;
+    const int32_t time = hour * 100 + minute;
+    const bool inSession = (time >= 930 && time <= PlausibleMarket::kMidday) ||
+        (time >= 1301 && time <= PlausibleMarket::kClose);
+    return inSession ? std::optional(time) : std::nullopt;
+}
+
+// The switch's value, when it is one of its two words: false for the first, true for the second.
+std::optional<bool> parseSwitch(const char* value, const char* off, const char* on)
+{
+    if (std::strcmp(value, off) == 0)
+        return false;
+    if (std::strcmp(value, on) == 0)
+        return true;
+    return std::nullopt;
+}
+
 // Nothing when the arguments are not understood.
 std::optional<ServerOptions> parseOptions(int argc, char** argv)
 {
+    if (argc % 2 == 0)
+        return std::nullopt;
     ServerOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
         const char* value = argv[i + 1];
-        if (std::strcmp(argv[i], "--port") == 0) {
+        if (name == "--port") {
             const std::optional<long> port = parseNumber(value, 65535);
             if (!port)
                 return std::nullopt;
             options.port = *port;
-        } else if (std::strcmp(argv[i], "--seed") == 0) {
+        } else if (name == "--seed") {
             const std::optional<long> seed = parseNumber(value, 0xffffffffL);
             if (!seed)
                 return std::nullopt;
             options.market.seed = uint32_t(*seed);
-        } else if (std::strcmp(argv[i], "--session") == 0 &&
-            (std::strcmp(value, "full") == 0 || std::strcmp(value, "morning") == 0)) {
-            options.market.morningOnly = std::strcmp(value, "morning") == 0;
+        } else if (name == "--clock") {
+            const std::optional<int32_t> clock = parseClock(value);
+            if (!clock)
+                return std::nullopt;
+            options.market.clock = *clock;
+        } else if (name == "--session") {
+            const std::optional<bool> morning = parseSwitch(value, "full", "morning");
+            if (!morning)
+                return std::nullopt;
+            options.market.clock = *morning ? PlausibleMarket::kMidday : PlausibleMarket::kClose;
+        } else if (name == "--extras" || name == "--trends") {
+            const std::optional<bool> on = name == "--extras"
+                ? parseSwitch(value, "full", "empty")
+                : parseSwitch(value, "plain", "compressed");
+            if (!on)
+                return std::nullopt;
+            (name == "--extras" ? options.manner.extrasEmpty : options.manner.trendsCompressed) =
+                *on;
         } else {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0)
-        return std::nullopt;
     return options;
 }
 
@@ -67,14 +115,15 @@ int main(int argc, char** argv)
 {
     const std::optional<ServerOptions> options = parseOptions(argc, argv);
     if (!options) {
-        hylog("usage: quote-server [--port N] [--seed N] [--session full|morning]");
+        hylog("usage: quote-server [--port N] [--seed N] [--session full|morning] [--clock HH:MM] "
+              "[--extras full|empty] [--trends plain|compressed]");
         return 2;
     }
     blockStopSignals();
 
     PlausibleMarket::choose(options->market);
     QuoteServer server;
-    installPlausibleAnswers(server);
+    installPlausibleAnswers(server, options->manner);
     if (!server.start(uint16_t(options->port)))
         return 1;
     hylog("quote-server: listening on 127.0.0.1:%u", unsigned(server.port()));

@@ -34,6 +34,7 @@ UIView& stageView(TourContext& tour)
         navigation->setNavigationBarHidden(true);
         navigation->pushViewController(stage(), false);
     }
+    tour.nameScreen(stage().get());
     UIView& view = *stage()->view();
     for (const auto& subview : std::vector(view.subviews()))
         subview->removeFromSuperview();

@@ -27,8 +27,8 @@ StepOutcome showPanels(
     UINavigationController* navigation = tour.delegate.navigationController();
     if (navigation == nullptr)
         return StepOutcome::Failed;
-    navigation->pushViewController(
-        std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
+    const auto screen = std::make_shared<PanelScreen>(std::move(title), std::move(panels));
+    navigation->pushViewController(screen, false);
     settle(tour);
-    return StepOutcome::Shown;
+    return startsOn(tour, screen.get()) ? StepOutcome::Shown : StepOutcome::Failed;
 }

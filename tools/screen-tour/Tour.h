@@ -5,11 +5,13 @@
 #include "Host/HeadlessHost.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Orv_IphoneAppDelegate;
+class UIViewController;
 
 // How a step ended: shown (its picture saved), skipped (the server gives no data for it: the walk
 // goes on from where the step left it) or failed (the screen could not be reached).
@@ -53,23 +55,39 @@ struct TourContext {
     // the step put into the engine that no screen of the application would leave there.
     std::vector<std::function<void()>> undoAfterStep;
 
-    // A step whose data the server did not give: skipped against a remote server, failed against
-    // the local one, which gives all.
-    StepOutcome missingData() const
+    // What data the step found missing, when it did: the summary of a skipped step says it.
+    std::string missing;
+    // A step whose data the server did not give (`what` names it): skipped against a remote
+    // server, failed against the local one, which gives all.
+    StepOutcome missingData(std::string what)
     {
+        missing = std::move(what);
         return remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
     }
-    // For a wait on the server's data: shown when it came, else missing.
-    StepOutcome awaitData(double seconds, const std::function<bool()>& done) const
+    // For a wait on the server's data (`what` names it): shown when it came, else missing.
+    StepOutcome awaitData(std::string what, double seconds, const std::function<bool()>& done)
     {
-        return runUntil(seconds, done) ? StepOutcome::Shown : missingData();
+        return runUntil(seconds, done) ? StepOutcome::Shown : missingData(std::move(what));
     }
-    // The step on a security of the server's market, or missing data when the server named none.
-    StepOutcome with(const TourSecurity* security,
-        const std::function<StepOutcome(const TourSecurity&)>& step) const
+    // The step on a security of the server's market, or missing data when the server named none
+    // (`what` says where the tour looked for it).
+    StepOutcome with(const TourSecurity* security, std::string what,
+        const std::function<StepOutcome(const TourSecurity&)>& step)
     {
-        return security != nullptr ? step(*security) : missingData();
+        return security != nullptr ? step(*security) : missingData(std::move(what));
     }
+
+    // What the step's picture shows on top, checked when the picture is taken: the last screen
+    // the step waited for or worked on (nameScreen), or what the step names itself. A shown step
+    // that names nothing fails, so that no picture is taken on trust.
+    struct OnTop {
+        std::string description;
+        std::function<bool()> holds;
+    };
+    std::optional<OnTop> onTop;
+    // Names the screen as the one the step's picture shows on top, with no alert over it (the
+    // last one named holds).
+    void nameScreen(const UIViewController* screen);
 };
 
 // One step: its name (the picture is NN-name.png) and how to reach its screen from the one
@@ -79,6 +97,8 @@ struct TourStep {
     std::function<StepOutcome(TourContext&)> reach;
     // The name of its picture under docs/ (which the README shows), when it has one.
     const char* docPicture = nullptr;
+    // The step whose screen or data this one starts from: when that one was skipped, so is this.
+    const char* startsFrom = nullptr;
 };
 
 // The scripted path, in order.

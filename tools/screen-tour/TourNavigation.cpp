@@ -5,6 +5,8 @@
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -15,6 +17,8 @@
 #include "UIKit/UIView.h"
 #include "UIKit/UIWindow.h"
 #include "UIKit/UIViewController.h"
+
+#include <algorithm>
 
 UIViewController* topScreen()
 {
@@ -55,9 +59,37 @@ void settle(TourContext& tour, double seconds)
     tour.runUntil(seconds, [] { return false; });
 }
 
+void TourContext::nameScreen(const UIViewController* screen)
+{
+    onTop = OnTop{"the screen the step reached, no alert over it", [screen] {
+                      return screen != nullptr && topScreen() == screen &&
+                          UIAlertView::visibleAlerts().empty();
+                  }};
+}
+
+void nameAlertOver(TourContext& tour, const UIViewController* screen)
+{
+    tour.onTop = TourContext::OnTop{"an alert over the screen the step reached", [screen] {
+                                        return screen != nullptr && topScreen() == screen &&
+                                            !UIAlertView::visibleAlerts().empty();
+                                    }};
+}
+
+bool awaitScreen(TourContext& tour, const UIViewController* screen, double seconds)
+{
+    tour.nameScreen(screen);
+    return tour.runUntil(seconds, [&] { return topScreen() == screen; });
+}
+
+bool startsOn(TourContext& tour, const UIViewController* screen)
+{
+    tour.nameScreen(screen);
+    return screen != nullptr && topScreen() == screen;
+}
+
 bool settleOn(TourContext& tour, const UIViewController* screen)
 {
-    const bool reached = tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == screen; });
+    const bool reached = awaitScreen(tour, screen, kSettleSeconds * 3);
     settle(tour);
     tour.host.render();
     return reached;
@@ -116,6 +148,8 @@ UIView* shownViewIn(
 
 // How long the cursor stays after the finger lifts, and a little more.
 constexpr double kCursorHideSeconds = 3.5;
+// How far the finger moves right once down.
+constexpr double kCursorMove = 12;
 
 }  // namespace
 
@@ -125,14 +159,20 @@ UIView* shownView(const std::function<bool(const UIView&)>& matches)
     return window != nullptr ? shownViewIn(*window, window->bounds(), matches) : nullptr;
 }
 
-StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown)
+StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown,
+    std::optional<double> heldUpTo)
 {
     closeAlerts(tour);
-    if (chart == nullptr)
+    UIViewController* screen = topScreen();
+    if (chart == nullptr || screen == nullptr || !screen->isViewLoaded() ||
+        !chart->isDescendantOfView(screen->view().get()) || !startsOn(tour, screen))
         return StepOutcome::Failed;
     const Rect frame = chart->convertRect(chart->bounds(), nullptr);
-    const Point down{frame.x + frame.width / 3, frame.y + frame.height / 3};
-    const Point held{down.x + 12, down.y};
+    Point down{frame.x + frame.width / 3, frame.y + frame.height / 3};
+    if (heldUpTo)
+        down.x = std::max(frame.x + 1, std::min(down.x, *heldUpTo - kCursorMove));
+    const Point held{
+        std::min(down.x + kCursorMove, heldUpTo.value_or(down.x + kCursorMove)), down.y};
     tour.host.touchDown(down);
     settle(tour, kSettleSeconds / 4);
     tour.host.touchMove(held);
@@ -145,6 +185,16 @@ StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> p
     return StepOutcome::Shown;
 }
 
+std::optional<double> lastHeldMinuteX(const MinuteView& chart)
+{
+    const auto& minute = DataEngine::Instance().security().stk_minute;
+    if (minute == nullptr || minute->mins.empty())
+        return std::nullopt;
+    const Rect frame = chart.convertRect(chart.bounds(), nullptr);
+    const double slotWidth = chart.rtMin().width / MinuteView::minutePointCount();
+    return frame.x + chart.rtMin().x + (double(minute->mins.size()) - 0.5) * slotWidth;
+}
+
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
 {
     tour.host.render();
@@ -153,8 +203,7 @@ bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
         return false;
     tour.host.tap(centreOf(*search->customView()));
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    return keypad != nullptr &&
-        tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; });
+    return keypad != nullptr && awaitScreen(tour, keypad);
 }
 
 namespace {
@@ -168,7 +217,7 @@ constexpr Point kHomeToolbarItem{26, 460};
 bool typeShortcut(TourContext& tour, std::string_view digits)
 {
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || topScreen() != keypad)
+    if (!startsOn(tour, keypad))
         return false;
     for (const char key : digits) {
         tour.host.typeText(std::string(1, key));
@@ -205,28 +254,39 @@ bool tapFirstKeypadRow(TourContext& tour)
 {
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     const auto& rows = DataEngine::Instance().queries().securityQueryData;
-    if (keypad == nullptr ||
-        tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+    if (keypad == nullptr || tour.awaitData("the keypad search's matches", kSettleSeconds * 3, [&] {
+            return !rows.empty();
+        }) != StepOutcome::Shown)
         return false;
     settle(tour);
+    tapKeypadRow(tour, 0);
+    return true;
+}
+
+void tapKeypadRow(TourContext& tour, int row)
+{
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    if (keypad == nullptr)
+        return;
     tour.host.render();
     UITableView& table = keypad->table();
-    const Rect first =
-        table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
-    tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
-    return true;
+    const Rect shown = table.convertRect(
+        table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
+    tour.host.tap({shown.x + shown.width / 3, shown.y + shown.height / 2});
 }
 
 StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
     const std::optional<std::string>& code, double seconds)
 {
-    if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
+    if (chart == nullptr || !awaitScreen(tour, chart, seconds))
         return StepOutcome::Failed;
     const auto& security = DataEngine::Instance().security();
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
-            security.stk_minute && security.stk_dynamic;
-    });
+    const StepOutcome outcome =
+        tour.awaitData("the minute trend and quote of " + code.value_or("the security shown"),
+            kSettleSeconds * 3, [&] {
+                return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
+                    security.stk_minute && security.stk_dynamic;
+            });
     settle(tour);
     closeAlerts(tour);
     return outcome;

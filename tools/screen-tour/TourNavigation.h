@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+class MinuteView;
 class UIView;
 class UIViewController;
 
@@ -31,7 +33,16 @@ template <typename Screen> Screen* screenIn(ScreenId slot)
 Point centreOf(const UIView& view);
 // Lets the run loop go on for a while with nothing to wait for.
 void settle(TourContext& tour, double seconds = kSettleSeconds);
-// The screen is on top and drawn: a table makes the cells holding a form only as it lays out.
+// Names an alert over the screen as what the step's picture shows: for a step whose picture is of
+// the alert it raised.
+void nameAlertOver(TourContext& tour, const UIViewController* screen);
+// Waits for the screen to come on top and names it the one the step's picture shows
+// (TourContext::nameScreen); false when it did not come in time.
+bool awaitScreen(
+    TourContext& tour, const UIViewController* screen, double seconds = kSettleSeconds * 2);
+// The step works on the screen, already on top: names it as above; false when it is not on top.
+bool startsOn(TourContext& tour, const UIViewController* screen);
+// The same as awaitScreen, then the screen drawn: a table makes the cells holding a form only as it lays out.
 bool settleOn(TourContext& tour, const UIViewController* screen);
 // The open alerts answered, back through the navigation bar to the home screen, then its "查询":
 // the keypad with its keyboard up.
@@ -71,7 +82,7 @@ template <typename Chart>
 StepOutcome turnChart(TourContext& tour, Chart* chart, UIInterfaceOrientation orientation)
 {
     closeAlerts(tour);
-    if (chart == nullptr || topScreen() != chart || !tour.host.rotate(orientation))
+    if (!startsOn(tour, chart) || !tour.host.rotate(orientation))
         return StepOutcome::Failed;
     settle(tour, kSettleSeconds * 2);
     return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
@@ -80,23 +91,38 @@ StepOutcome turnChart(TourContext& tour, Chart* chart, UIInterfaceOrientation or
 // The first view of the key window's tree that matches, is shown and lies in the window (a page
 // of a scroller turned away does not); none when there is none.
 UIView* shownView(const std::function<bool(const UIView&)>& matches);
-// A finger put down on the chart, moved a little and held: the cursor and its panel show while
-// it is down, which the picture must show. The finger lifts once the step is over, and the step
-// after starts when the cursor has gone on its timer.
-StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown);
+// On the screen on top, which holds the chart: a finger put down a third of the way across it, moved a little right and held: the
+// cursor and its panel show while it is down, which the picture must show. Where the chart holds
+// points only left of `heldUpTo` (a window x), the finger goes down and is held left of it. The
+// finger lifts once the step is over, and the step after starts when the cursor has gone on its
+// timer.
+StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown,
+    std::optional<double> heldUpTo = std::nullopt);
+// The window x of the middle of a time-share chart's last held minute: before the close the day's
+// minutes end left of the chart's right edge. None while it holds no minute.
+std::optional<double> lastHeldMinuteX(const MinuteView& chart);
 // The same on the shown chart of the kind (a time-share or K-line chart, with a float panel).
 template <typename Chart> StepOutcome holdCursorOn(TourContext& tour)
 {
     auto* chart = dynamic_cast<Chart*>(
         shownView([](const UIView& view) { return dynamic_cast<const Chart*>(&view) != nullptr; }));
-    return holdCursor(tour, chart,
-        [chart] { return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden(); });
+    std::optional<double> heldUpTo;
+    if constexpr (std::is_base_of_v<MinuteView, Chart>) {
+        if (chart != nullptr)
+            heldUpTo = lastHeldMinuteX(*chart);
+    }
+    return holdCursor(
+        tour, chart,
+        [chart] { return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden(); },
+        heldUpTo);
 }
 
 // The keypad from the search button of the screen on top's navigation bar, once it is shown.
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
 // The keypad's first row, once its list holds one (false when no list came).
 bool tapFirstKeypadRow(TourContext& tour);
+// The keypad's row of the list shown, as a user taps it.
+void tapKeypadRow(TourContext& tour, int row);
 
 // Trade screens: back on the trade grid, then its button of the function; or an item of the
 // bottom tool bar of the trade screen on top. Either waits for the slot's screen.

@@ -77,7 +77,7 @@ StepOutcome loginForm(TourContext& tour)
 StepOutcome loggedIn(TourContext& tour)
 {
     auto* login = screenIn<SubscriberLoginC>(ScreenId::Login);
-    if (login == nullptr || topScreen() != login)
+    if (!startsOn(tour, login))
         return StepOutcome::Failed;
     tapAndSettle(tour, login->loginButton());
     return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get())
@@ -100,10 +100,16 @@ StepOutcome verificationCode(TourContext& tour)
 {
     auto* binding = screenIn<RegistController>(ScreenId::Registration);
     auto* verification = screenIn<VerifyCodeController>(ScreenId::VerifyCode);
-    if (binding == nullptr || verification == nullptr || topScreen() != binding)
+    if (verification == nullptr || !startsOn(tour, binding))
         return StepOutcome::Failed;
     tapAndSettle(tour, binding->bindButton());
-    if (!answerAlert(tour, "操作成功,验证码已发出") || !settleOn(tour, verification))
+    if (!answerAlert(tour, "操作成功,验证码已发出")) {
+        // A server that serves no registration answers with nothing or with an error, whose
+        // alert a user closes.
+        closeAlerts(tour);
+        return tour.missingData("the registration's answer (a verification code sent)");
+    }
+    if (!settleOn(tour, verification))
         return StepOutcome::Failed;
     typeInto(tour, verification->codeField(), std::to_string(kVerificationCode));
     return StepOutcome::Shown;
@@ -112,7 +118,7 @@ StepOutcome verificationCode(TourContext& tour)
 StepOutcome phoneBound(TourContext& tour)
 {
     auto* verification = screenIn<VerifyCodeController>(ScreenId::VerifyCode);
-    if (verification == nullptr || topScreen() != verification)
+    if (!startsOn(tour, verification))
         return StepOutcome::Failed;
     tapAndSettle(tour, verification->verifyButton());
     if (!answerAlert(tour, "手机号码已成功绑定"))
@@ -137,7 +143,7 @@ std::vector<TourStep> accountSteps()
         {"logged-in", loggedIn},
         {"phone-binding", phoneBinding},
         {"verification-code", verificationCode},
-        {"phone-bound", phoneBound},
+        {"phone-bound", phoneBound, nullptr, "verification-code"},
         {"account-information", accountInformation},
     };
 }

@@ -28,15 +28,16 @@ StepOutcome openAttention(TourContext& tour)
     closeAlerts(tour);
     auto* chart = screenIn<MinuteViewController>(ScreenId::StockChart);
     StockAttentionViewController* attention = attentionScreen();
-    if (chart == nullptr || attention == nullptr || topScreen() != chart)
+    if (attention == nullptr || !startsOn(tour, chart))
         return StepOutcome::Failed;
     chart->menuItemClick(chart->functionMenu().get(), kAttentionItem);
     if (!settleOn(tour, attention))
         return StepOutcome::Failed;
     const AttentionState& lists = DataEngine::Instance().attention();
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
-        return !lists.stockAttentionTrendList.empty() && !lists.plantAttentionTrendList.empty();
-    });
+    const StepOutcome shown =
+        tour.awaitData("the attention trends of the security shown", kSettleSeconds * 5, [&] {
+            return !lists.stockAttentionTrendList.empty() && !lists.plantAttentionTrendList.empty();
+        });
     settle(tour);
     return shown;
 }
@@ -44,7 +45,7 @@ StepOutcome openAttention(TourContext& tour)
 StepOutcome fiveWeeks(TourContext& tour)
 {
     StockAttentionViewController* attention = attentionScreen();
-    if (attention == nullptr || topScreen() != attention)
+    if (!startsOn(tour, attention))
         return StepOutcome::Failed;
     const UIView& control = attention->periodControl();
     const Rect frame = control.convertRect(control.bounds(), nullptr);

@@ -88,9 +88,9 @@ template <typename Chart> std::shared_ptr<Chart> filledChart(TourContext& tour, 
 
 StepOutcome minuteChartOf(TourContext& tour, const TourSecurity* security)
 {
-    return tour.with(security, [&](const TourSecurity& shown) {
+    return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
         if (!fetchMinuteTrend(tour, shown.code))
-            return tour.missingData();
+            return tour.missingData("the minute trend of " + shown.code);
         return chart_stage::show(tour, filledChart<MinuteView>(tour, chart_stage::portraitFrame()));
     });
 }
@@ -107,28 +107,30 @@ StepOutcome indexMinuteChart(TourContext& tour)
 
 StepOutcome level2MinuteChart(TourContext& tour)
 {
-    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
-        if (!fetchMinuteTrend(tour, share.code))
-            return tour.missingData();
-        auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
-        const bool arrived = chart_stage::fetch(
-            tour, [&](DataEngine& engine) { engine.requestLevel2MinDDX(share.code); },
-            [&] { return !chart->isBusy(); });
-        if (!arrived)
-            return tour.missingData();
-        return chart_stage::show(tour, chart);
-    });
+    return tour.with(
+        tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
+            if (!fetchMinuteTrend(tour, share.code))
+                return tour.missingData("the minute trend of " + share.code);
+            auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
+            const bool arrived = chart_stage::fetch(
+                tour, [&](DataEngine& engine) { engine.requestLevel2MinDDX(share.code); },
+                [&] { return !chart->isBusy(); });
+            if (!arrived)
+                return tour.missingData("the Level-2 DDX minutes of " + share.code);
+            return chart_stage::show(tour, chart);
+        });
 }
 
 StepOutcome landscapeMinuteChart(TourContext& tour)
 {
-    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
-        if (!fetchMinuteTrend(tour, share.code))
-            return tour.missingData();
-        const Size size = chart_stage::landscapeSize();
-        return chart_stage::showTurned(
-            tour, filledChart<MinuteFullScreenView>(tour, {0, 0, size.width, size.height}));
-    });
+    return tour.with(
+        tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
+            if (!fetchMinuteTrend(tour, share.code))
+                return tour.missingData("the minute trend of " + share.code);
+            const Size size = chart_stage::landscapeSize();
+            return chart_stage::showTurned(
+                tour, filledChart<MinuteFullScreenView>(tour, {0, 0, size.width, size.height}));
+        });
 }
 
 // The contract's static and dynamic records and minute values, as the futures chart page asks.
@@ -152,44 +154,49 @@ bool fetchFuturesMinutes(TourContext& tour, const std::string& contract)
 
 StepOutcome futuresMinuteChart(TourContext& tour)
 {
-    return tour.with(tour.market.lastContract(), [&](const TourSecurity& contract) {
-        if (!fetchFuturesMinutes(tour, contract.code))
-            return tour.missingData();
-        return chart_stage::show(
-            tour, filledChart<FuturesMinuteView>(tour, chart_stage::portraitFrame()));
-    });
+    return tour.with(tour.market.lastContract(), "a contract of the futures product list",
+        [&](const TourSecurity& contract) {
+            if (!fetchFuturesMinutes(tour, contract.code))
+                return tour.missingData("the minute values of " + contract.code);
+            return chart_stage::show(
+                tour, filledChart<FuturesMinuteView>(tour, chart_stage::portraitFrame()));
+        });
 }
 
 StepOutcome futuresLandscapeChart(TourContext& tour)
 {
-    return tour.with(tour.market.lastContract(), [&](const TourSecurity& contract) {
-        if (!fetchFuturesMinutes(tour, contract.code))
-            return tour.missingData();
-        const Size size = chart_stage::landscapeSize();
-        return chart_stage::showTurned(
-            tour, filledChart<FuturesMinuteFullScreen>(tour, {0, 0, size.width, size.height}));
-    });
+    return tour.with(tour.market.lastContract(), "a contract of the futures product list",
+        [&](const TourSecurity& contract) {
+            if (!fetchFuturesMinutes(tour, contract.code))
+                return tour.missingData("the minute values of " + contract.code);
+            const Size size = chart_stage::landscapeSize();
+            return chart_stage::showTurned(
+                tour, filledChart<FuturesMinuteFullScreen>(tour, {0, 0, size.width, size.height}));
+        });
 }
 
 StepOutcome openFundTrendChart(TourContext& tour)
 {
-    return tour.with(tour.market.fund(tour), [&](const TourSecurity& fund) {
-        const bool arrived = chart_stage::fetch(
-            tour,
-            [&](DataEngine& engine) {
-                engine.requestOpenFundInfo(fund.code);
-                engine.requestOpenFundTrend(fund.code);
-            },
-            [] {
-                const DataEngine& engine = DataEngine::Instance();
-                return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
-            });
-        if (!arrived)
-            return tour.missingData();
-        auto chart = std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
-        chart->responseOpenFundTrend(nullptr);
-        return chart_stage::show(tour, chart);
-    });
+    return tour.with(
+        tour.market.fund(tour), "a fund of the open-fund list", [&](const TourSecurity& fund) {
+            const bool arrived = chart_stage::fetch(
+                tour,
+                [&](DataEngine& engine) {
+                    engine.requestOpenFundInfo(fund.code);
+                    engine.requestOpenFundTrend(fund.code);
+                },
+                [] {
+                    const DataEngine& engine = DataEngine::Instance();
+                    return engine.funds().openfund_static &&
+                        !engine.funds().openfundtrendlist.empty();
+                });
+            if (!arrived)
+                return tour.missingData("the trend and figures of the fund " + fund.code);
+            auto chart =
+                std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
+            chart->responseOpenFundTrend(nullptr);
+            return chart_stage::show(tour, chart);
+        });
 }
 
 // The sector's list first, then the stock's, 26 days each, as the attention screen asks.
@@ -209,7 +216,7 @@ StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
                 !attention.plantAttentionTrendList.empty();
         });
     if (!arrived)
-        return tour.missingData();
+        return tour.missingData("the attention trends of " + share);
     // As the attention screen stacks them: the comparison over the histogram.
     const Rect frame = chart_stage::portraitFrame();
     const double comparisonHeight = frame.height * 0.4;
@@ -228,7 +235,7 @@ StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
 
 StepOutcome attentionCharts(TourContext& tour)
 {
-    return tour.with(tour.market.share(tour),
+    return tour.with(tour.market.share(tour), "a share of the A-share list",
         [&](const TourSecurity& share) { return attentionChartsOf(tour, share.code); });
 }
 

@@ -39,9 +39,10 @@ StepOutcome openFromKeypad(TourContext& tour)
     settle(tour);
     if (!typeShortcut(tour, "59"))
         return StepOutcome::Failed;
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == list; }))
+    if (!awaitScreen(tour, list))
         return StepOutcome::Failed;
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [] { return heldComments() > 0; });
+    const StepOutcome data = tour.awaitData(
+        "the real-time commentary list", kSettleSeconds * 5, [] { return heldComments() > 0; });
     settle(tour);
     return data;
 }
@@ -50,7 +51,7 @@ StepOutcome openFromKeypad(TourContext& tour)
 StepOutcome loadMore(TourContext& tour)
 {
     StockRealInfoListViewController* list = commentaryList();
-    if (list == nullptr || topScreen() != list || list->footer().isHidden())
+    if (!startsOn(tour, list) || list->footer().isHidden())
         return StepOutcome::Failed;
     const std::size_t before = heldComments();
     const Point middle = centreOf(list->table());
@@ -59,8 +60,8 @@ StepOutcome loadMore(TourContext& tour)
         settle(tour);
     }
     tour.host.tap(centreOf(list->loadMoreButton()));
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return heldComments() > before; });
+    const StepOutcome data = tour.awaitData("older comments of the commentary list",
+        kSettleSeconds * 5, [&] { return heldComments() > before; });
     settle(tour);
     return data;
 }
@@ -76,8 +77,8 @@ StepOutcome commentPage(TourContext& tour)
     if (!settleOn(tour, page.get()))
         return StepOutcome::Failed;
     tour.host.tap(centreOf(page->chrome().refreshButton()));
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !page->page().shownText().empty(); });
+    const StepOutcome data = tour.awaitData("the text of a comment", kSettleSeconds * 5,
+        [&] { return !page->page().shownText().empty(); });
     settle(tour);
     return data;
 }
@@ -88,7 +89,7 @@ std::vector<TourStep> commentarySteps()
 {
     return {
         {"commentary-list", openFromKeypad},
-        {"commentary-list-more", loadMore},
-        {"commentary-page", commentPage},
+        {"commentary-list-more", loadMore, nullptr, "commentary-list"},
+        {"commentary-page", commentPage, nullptr, "commentary-list"},
     };
 }

@@ -35,13 +35,13 @@ StepOutcome openFund(TourContext& tour)
 {
     const TourSecurity* fund = tour.market.fund(tour);
     if (fund == nullptr)
-        return tour.missingData();
+        return tour.missingData("a fund of the open-fund list");
     DataEngine& engine = DataEngine::Instance();
     const bool held = chart_stage::fetch(
         tour, [](DataEngine& e) { e.requestOpenFundList(0, 0, 0, kFundRows); },
         [&] { return !engine.funds().openfundstocklist.empty(); });
     if (!held)
-        return tour.missingData();
+        return tour.missingData("the open-fund list");
     const auto& rows = engine.funds().openfundstocklist;
     std::size_t row = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -61,12 +61,12 @@ StepOutcome openFund(TourContext& tour)
         engine.requestOpenFundTrend(rows[row]->code);
     }
     OpenFundMinuteViewController* chart = fundChart();
-    if (chart == nullptr ||
-        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
+    if (chart == nullptr || !awaitScreen(tour, chart))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
-    });
+    const StepOutcome outcome =
+        tour.awaitData("the trend and figures of the fund " + fund->code, kSettleSeconds * 3, [&] {
+            return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
+        });
     settle(tour);
     return outcome;
 }
@@ -75,7 +75,7 @@ StepOutcome openFund(TourContext& tour)
 StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& answered)
 {
     OpenFundMinuteViewController* chart = fundChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     tour.host.render();
     UITabBar& bar = chart->tabBar();
@@ -83,7 +83,8 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
     tour.host.tap({item.x + item.width / 2, item.y + item.height / 2});
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == page; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, answered);
+    const StepOutcome outcome =
+        tour.awaitData("the answer of the fund page tapped", kSettleSeconds * 3, answered);
     settle(tour);
     return outcome;
 }
@@ -116,7 +117,7 @@ StepOutcome structurePage(TourContext& tour)
 StepOutcome announcements(TourContext& tour)
 {
     OpenFundMinuteViewController* chart = fundChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     tour.host.render();
     const auto& items = chart->bottomBar().items();
@@ -132,9 +133,9 @@ StepOutcome announcements(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*cells[button]));
     auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
-    if (news == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == news; }))
+    if (news == nullptr || !awaitScreen(tour, news))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
+    const StepOutcome outcome = tour.awaitData("the fund news list", kSettleSeconds * 3,
         [] { return !DataEngine::Instance().funds().openfundnewslist.empty(); });
     settle(tour);
     return outcome;

@@ -33,8 +33,8 @@ StepOutcome openList(TourContext& tour)
     ScreenNavigator::active().jumpToOpenFund();
     if (!settleOn(tour, list))
         return StepOutcome::Failed;
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData(
+        "the open-fund list", kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -42,14 +42,14 @@ StepOutcome openList(TourContext& tour)
 StepOutcome moneyFunds(TourContext& tour)
 {
     OpenFundStockViewController* list = fundList();
-    if (list == nullptr || topScreen() != list)
+    if (!startsOn(tour, list))
         return StepOutcome::Failed;
     tour.host.render();
     const auto& items = list->fundStrip().itemButtons();
     if (items.size() < 2)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*items[OpenFundStockViewController::kMoneyFundItem]));
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
+    const StepOutcome shown = tour.awaitData("the money-fund list", kSettleSeconds * 5,
         [&] { return list->listView().showsMoneyFunds() && !list->listView().rows().empty(); });
     settle(tour);
     return shown;
@@ -61,7 +61,7 @@ StepOutcome moneyFundOverview(TourContext& tour)
     OpenFundStockViewController* list = fundList();
     const UIViewController* overview =
         OrvViewControllerMgr::Instance().screenAt(ScreenId::FundDetail).get();
-    if (list == nullptr || topScreen() != list || overview == nullptr)
+    if (!startsOn(tour, list) || overview == nullptr)
         return StepOutcome::Failed;
     DataEngine::Instance().forgetFundOverview();
     const UIView& grid = list->listView();
@@ -69,8 +69,8 @@ StepOutcome moneyFundOverview(TourContext& tour)
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2});
     if (!settleOn(tour, overview))
         return StepOutcome::Failed;
-    const StepOutcome shown = tour.awaitData(
-        kSettleSeconds * 5, [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
+    const StepOutcome shown = tour.awaitData("the fund overview", kSettleSeconds * 5,
+        [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
     settle(tour);
     return shown;
 }

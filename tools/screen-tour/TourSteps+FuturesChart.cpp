@@ -4,6 +4,8 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -14,6 +16,7 @@
 #include "UIKit/UINavigationItem.h"
 #include "UIKit/UIScrollView.h"
 
+#include <optional>
 #include <string>
 
 // The futures chart screen: opened from the keypad by typing the start of a contract's code,
@@ -27,8 +30,21 @@ FuturesMinuteViewController* futuresChart()
     return screenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
 }
 
-// The search button of the screen on top opens the keypad; six characters of the first contract
-// of the product list open the first contract whose code starts with them.
+// The row of the keypad's list that names the contract; none while the list does not.
+std::optional<int> rowNaming(const std::string& code)
+{
+    const auto& rows = DataEngine::Instance().queries().securityQueryData;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] && rows[i]->code == code)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+// The search button of the screen on top opens the keypad; the first contract of the product
+// list is typed as far as the keypad takes it. When those characters name that contract alone
+// its chart opens; when they start other codes too the keypad lists them, and the contract's row
+// is tapped, as a user would.
 StepOutcome openFromKeypad(TourContext& tour)
 {
     auto* top = dynamic_cast<UIViewController*>(topScreen());
@@ -40,29 +56,37 @@ StepOutcome openFromKeypad(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*search->customView()));
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr ||
-        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
+    if (keypad == nullptr || !awaitScreen(tour, keypad))
         return StepOutcome::Failed;
     settle(tour);
     const TourSecurity* contract = tour.market.firstContract();
     if (contract == nullptr)
-        return tour.missingData();
-    tour.host.typeText(contract->code.substr(0, 6));
+        return tour.missingData("a contract of the futures product list");
+    tour.host.typeText(contract->code.substr(0, KeypadController::kMaxTypedCharacters));
     FuturesMinuteViewController* chart = futuresChart();
-    if (chart == nullptr ||
-        !tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == chart; }))
+    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 3, [&] {
+            return topScreen() == chart || (!keypad->isWaiting() && rowNaming(contract->code));
+        }))
+        return StepOutcome::Failed;
+    if (topScreen() != chart) {
+        settle(tour);
+        if (const std::optional<int> row = rowNaming(contract->code))
+            tapKeypadRow(tour, *row);
+    }
+    if (!awaitScreen(tour, chart, kSettleSeconds * 3))
         return StepOutcome::Failed;
     const FuturesMinuteView& minutes = chart->minuteChart();
     checkPriceRange(
         tour, [&] { return std::pair(minutes.priceminvalue(), minutes.pricemaxvalue()); },
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.futuresProducts().productCode == contract->code &&
-            engine.ticks().securityminvallist &&
-            !engine.ticks().securityminvallist->minvallist.empty() &&
-            engine.security().securitydynamiclist;
-    });
+    const StepOutcome outcome = tour.awaitData(
+        "the minute values, ticks and quote of " + contract->code, kSettleSeconds * 3, [&] {
+            return engine.futuresProducts().productCode == contract->code &&
+                engine.ticks().securityminvallist &&
+                !engine.ticks().securityminvallist->minvallist.empty() &&
+                engine.security().securitydynamiclist;
+        });
     settle(tour, kSettleSeconds * 3);
     return outcome;
 }
@@ -71,7 +95,7 @@ StepOutcome openFromKeypad(TourContext& tour)
 StepOutcome swipeTo(TourContext& tour, FuturesMinuteViewController::Page page)
 {
     FuturesMinuteViewController* chart = futuresChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     const Point middle = centreOf(chart->scroller());
     tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
@@ -103,7 +127,8 @@ StepOutcome ticksPage(TourContext& tour)
     if (swiped != StepOutcome::Shown)
         return swiped;
     const PriceVolumeListView* list = futuresChart()->ticksPage().list();
-    return tour.awaitData(kSettleSeconds * 3, [&] { return list->getTableRowCount() > 0; });
+    return tour.awaitData(
+        "the contract's ticks", kSettleSeconds * 3, [&] { return list->getTableRowCount() > 0; });
 }
 
 StepOutcome informationPage(TourContext& tour)
@@ -120,15 +145,17 @@ StepOutcome f10Page(TourContext& tour)
 
 std::vector<TourStep> futuresChartSteps()
 {
+    // Every later step works on the chart the first opened.
+    constexpr const char* kOpened = "futures-chart-from-keypad";
     return {
-        {"futures-chart-from-keypad", openFromKeypad},
-        {"futures-chart-landscape-minute", turnToLandscape},
-        {"futures-chart-minute-portrait-again", turnToPortrait},
-        {"futures-chart-kline-page", klinePage},
-        {"futures-chart-landscape-kline", turnToLandscape},
-        {"futures-chart-kline-portrait-again", turnToPortrait},
-        {"futures-chart-ticks-page", ticksPage},
-        {"futures-chart-information-page", informationPage},
-        {"futures-chart-f10-page", f10Page},
+        {kOpened, openFromKeypad},
+        {"futures-chart-landscape-minute", turnToLandscape, nullptr, kOpened},
+        {"futures-chart-minute-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"futures-chart-kline-page", klinePage, nullptr, kOpened},
+        {"futures-chart-landscape-kline", turnToLandscape, nullptr, kOpened},
+        {"futures-chart-kline-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"futures-chart-ticks-page", ticksPage, nullptr, kOpened},
+        {"futures-chart-information-page", informationPage, nullptr, kOpened},
+        {"futures-chart-f10-page", f10Page, nullptr, kOpened},
     };
 }

@@ -30,7 +30,7 @@ MinuteDPViewController* shownIndexChart(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteDPViewController* chart = indexChart();
-    return chart != nullptr && topScreen() == chart ? chart : nullptr;
+    return startsOn(tour, chart) ? chart : nullptr;
 }
 
 StepOutcome awaitIndexChart(TourContext& tour)
@@ -97,10 +97,11 @@ StepOutcome quoteDetail(TourContext& tour)
     const Rect frame = menu.convertRect(menu.bounds(), nullptr);
     tour.host.tap({frame.x + frame.width * (2 * kQuoteDetailItem + 1) / (2 * kMenuItems),
         frame.y + frame.height / 2});
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == detail; }))
+    if (!awaitScreen(tour, detail))
         return StepOutcome::Failed;
     const auto& ticks = DataEngine::Instance().ticks().mintradelistex;
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !ticks.empty(); });
+    const StepOutcome data =
+        tour.awaitData("the index's ticks", kSettleSeconds * 5, [&] { return !ticks.empty(); });
     settle(tour);
     return data;
 }
@@ -116,7 +117,7 @@ StepOutcome openFromRecentList(TourContext& tour)
     if (chart == nullptr || !openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return tour.missingData();
+        return tour.missingData("the keypad's recently viewed list");
     return awaitIndexChart(tour);
 }
 
@@ -124,15 +125,17 @@ StepOutcome openFromRecentList(TourContext& tour)
 
 std::vector<TourStep> indexChartSteps()
 {
+    // The steps up to the quote detail work on the chart the first opened.
+    constexpr const char* kOpened = "index-chart-from-keypad";
     return {
-        {"index-chart-from-keypad", openFromKeypad},
-        {"index-chart-landscape-minute", turnToLandscape},
-        {"index-chart-minute-portrait-again", turnToPortrait},
-        {"index-chart-kline-page", klinePage},
-        {"index-chart-landscape-kline", turnToLandscape},
-        {"index-chart-kline-portrait-again", turnToPortrait},
-        {"index-chart-function-menu", functionMenu},
-        {"index-chart-quote-detail", quoteDetail},
+        {kOpened, openFromKeypad},
+        {"index-chart-landscape-minute", turnToLandscape, nullptr, kOpened},
+        {"index-chart-minute-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"index-chart-kline-page", klinePage, nullptr, kOpened},
+        {"index-chart-landscape-kline", turnToLandscape, nullptr, kOpened},
+        {"index-chart-kline-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"index-chart-function-menu", functionMenu, nullptr, kOpened},
+        {"index-chart-quote-detail", quoteDetail, nullptr, kOpened},
         {"index-chart-from-recent-list", openFromRecentList},
     };
 }

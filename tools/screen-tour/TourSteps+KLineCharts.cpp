@@ -70,9 +70,9 @@ template <typename Chart> std::shared_ptr<Chart> filledChart(const Rect& frame)
 template <typename Chart>
 StepOutcome portraitChartOf(TourContext& tour, const TourSecurity* security)
 {
-    return tour.with(security, [&](const TourSecurity& shown) {
+    return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
         if (!fetchDayBars(tour, shown.code))
-            return tour.missingData();
+            return tour.missingData("the day bars of " + shown.code);
         auto chart = filledChart<Chart>(chart_stage::portraitFrame());
         staged(tour, chart);
         return chart_stage::show(tour, chart);
@@ -82,9 +82,9 @@ StepOutcome portraitChartOf(TourContext& tour, const TourSecurity* security)
 template <typename Chart>
 StepOutcome landscapeChartOf(TourContext& tour, const TourSecurity* security)
 {
-    return tour.with(security, [&](const TourSecurity& shown) {
+    return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
         if (!fetchDayBars(tour, shown.code))
-            return tour.missingData();
+            return tour.missingData("the day bars of " + shown.code);
         const Size size = chart_stage::landscapeSize();
         auto chart = filledChart<Chart>({0, 0, size.width, size.height});
         staged(tour, chart);

@@ -16,15 +16,16 @@ namespace {
 StepOutcome typeCode(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || topScreen() != keypad)
+    if (!startsOn(tour, keypad))
         return StepOutcome::Failed;
     const TourSecurity* share = tour.market.share(tour);
     if (share == nullptr || share->typedCode().empty())
-        return tour.missingData();
+        return tour.missingData("a share of the A-share list");
     tour.host.typeText(share->typedCode().substr(0, 1));
     const auto& matches = DataEngine::Instance().queries().securityQueryData;
-    const StepOutcome outcome = tour.awaitData(
-        kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
+    const StepOutcome outcome =
+        tour.awaitData("matches of the keypad search for " + share->typedCode().substr(0, 1),
+            kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
     settle(tour);
     return outcome;
 }
@@ -38,8 +39,8 @@ StepOutcome ddeRanking(TourContext& tour)
     if (list == nullptr || !settleOn(tour, list))
         return StepOutcome::Failed;
     checkListShowsRows(tour, list->listView());
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData(
+        "the DDE ranking", kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
     settle(tour);
     return shown;
 }

@@ -33,13 +33,13 @@ StepOutcome askForStock(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.requestSecuritySData(share);
-    const StepOutcome known = tour.awaitData(
+    const StepOutcome known = tour.awaitData("the keypad search's answer for " + share,
         kSettleSeconds * 5, [&] { return engine.security().securitystaticlist != nullptr; });
     if (known != StepOutcome::Shown)
         return known;
     engine.requestDynamic(share);
     engine.requestBuySell(share);
-    return tour.awaitData(kSettleSeconds * 5, [&] {
+    return tour.awaitData("the quote and order book of " + share, kSettleSeconds * 5, [&] {
         return engine.security().stk_dynamic && engine.orderBook().buyselldata &&
             engine.level2().l2exbuysellinfo;
     });
@@ -59,9 +59,10 @@ StepOutcome bookAndQueues(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.requestLevel2BuySellInfo(share);
     engine.requestDelegateQueue(share, engine.level2().wtqueryid);
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] {
-        return engine.level2().l2exbuysellinfo->count > 0 && engine.level2().wttype1_sell != 0;
-    });
+    const StepOutcome data =
+        tour.awaitData("the Level-2 book and order queues of " + share, kSettleSeconds * 5, [&] {
+            return engine.level2().l2exbuysellinfo->count > 0 && engine.level2().wttype1_sell != 0;
+        });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -77,7 +78,7 @@ StepOutcome moneyFlow(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.requestCapitalInfo(share);
     engine.requestStockScatter(share);
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
+    const StepOutcome data = tour.awaitData("the capital flow of " + share, kSettleSeconds * 5,
         [&] { return engine.level2().capitalinfoitem && engine.level2().stockscatteritem; });
     if (data != StepOutcome::Shown)
         return data;
@@ -94,8 +95,8 @@ StepOutcome tradeSizes(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.forgetLevel2Scatter();
     engine.requestLevel2Scatter(share, 0, kLargeOrders);
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2().level2catter != nullptr; });
+    const StepOutcome data = tour.awaitData("the trade sizes of " + share, kSettleSeconds * 5,
+        [&] { return engine.level2().level2catter != nullptr; });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -110,7 +111,7 @@ std::function<StepOutcome(TourContext&)> onShare(
     StepOutcome (*step)(TourContext&, const std::string& share))
 {
     return [step](TourContext& tour) {
-        return tour.with(tour.market.share(tour),
+        return tour.with(tour.market.share(tour), "a share of the A-share list",
             [&](const TourSecurity& share) { return step(tour, share.code); });
     };
 }

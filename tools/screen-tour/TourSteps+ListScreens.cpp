@@ -74,8 +74,8 @@ StepOutcome futuresProducts(TourContext& tour)
     if (products == nullptr || !settleOn(tour, products))
         return StepOutcome::Failed;
     checkListShowsRows(tour, products->listView());
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !products->listView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData("the futures product list", kSettleSeconds * 5,
+        [&] { return !products->listView().rows().empty(); });
     settle(tour);
     return noteContracts(tour, shown);
 }
@@ -83,7 +83,7 @@ StepOutcome futuresProducts(TourContext& tour)
 StepOutcome marketPicker(TourContext& tour)
 {
     ProductListViewController* products = productsScreen();
-    if (products == nullptr || topScreen() != products)
+    if (!startsOn(tour, products))
         return StepOutcome::Failed;
     const Rect segment = products->marketSearchControl().convertRect(
         products->marketSearchControl().bounds(), nullptr);
@@ -99,16 +99,17 @@ StepOutcome marketPicker(TourContext& tour)
 StepOutcome marketConfirmed(TourContext& tour)
 {
     ProductListViewController* products = productsScreen();
-    if (products == nullptr || !products->marketSheet())
+    if (!startsOn(tour, products) || !products->marketSheet())
         return StepOutcome::Failed;
     for (const auto& item : products->marketSheetBar().items()) {
         if (item->tag() == ProductListViewController::kConfirmItem && !item->title().empty())
             tour.host.tap(centreOf(*item->view()));
     }
     checkListShowsRows(tour, products->listView());
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
-        return !products->marketSheet()->isVisible() && !products->listView().rows().empty();
-    });
+    const StepOutcome shown =
+        tour.awaitData("the product list of the market picked", kSettleSeconds * 5, [&] {
+            return !products->marketSheet()->isVisible() && !products->listView().rows().empty();
+        });
     settle(tour);
     return noteContracts(tour, shown);
 }
@@ -123,7 +124,7 @@ StepOutcome indexAnalysis(TourContext& tour)
         return StepOutcome::Failed;
     const TourSecurity* index = tour.market.index(tour);
     if (index == nullptr)
-        return tour.missingData();
+        return tour.missingData("an index of the national index list");
     DataEngine& engine = DataEngine::Instance();
     engine.openSecurity(
         {.code = index->code, .name = index->name, .type = engine.security().stk_type});
@@ -131,8 +132,8 @@ StepOutcome indexAnalysis(TourContext& tour)
     if (!settleOn(tour, analysis))
         return StepOutcome::Failed;
     checkListShowsRows(tour, analysis->contributionView());
-    const StepOutcome shown = tour.awaitData(
-        kSettleSeconds * 5, [&] { return !analysis->contributionView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData("the index contribution list", kSettleSeconds * 5,
+        [&] { return !analysis->contributionView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -140,7 +141,7 @@ StepOutcome indexAnalysis(TourContext& tour)
 StepOutcome largeOrders(TourContext& tour)
 {
     auto* analysis = screenIn<IndexAnalysisViewController>(ScreenId::IndexAnalysis);
-    if (analysis == nullptr || topScreen() != analysis)
+    if (!startsOn(tour, analysis))
         return StepOutcome::Failed;
     const Rect pager = analysis->pager().convertRect(analysis->pager().bounds(), nullptr);
     const double y = pager.y + pager.height / 2;
@@ -149,8 +150,8 @@ StepOutcome largeOrders(TourContext& tour)
             kSettleSeconds * 3, [&] { return analysis->pageIndicator().currentPage() == 1; }))
         return StepOutcome::Failed;
     checkListShowsRows(tour, analysis->largeOrderView());
-    const StepOutcome shown = tour.awaitData(
-        kSettleSeconds * 5, [&] { return !analysis->largeOrderView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData("the index's large orders", kSettleSeconds * 5,
+        [&] { return !analysis->largeOrderView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -162,7 +163,7 @@ StepOutcome backToMenus(TourContext& tour)
         OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
     for (int back = 0; back < kMostBacks && topScreen() != menus; ++back) {
         tour.host.tap(kNavigationBarLeftButton);
-        tour.runUntil(kSettleSeconds, [&] { return topScreen() == menus; });
+        awaitScreen(tour, menus, kSettleSeconds);
     }
     return settleOn(tour, menus) ? StepOutcome::Shown : StepOutcome::Failed;
 }
@@ -182,7 +183,7 @@ StepOutcome sectorIndexes(TourContext& tour)
     if (!settleOn(tour, list))
         return StepOutcome::Failed;
     checkListShowsRows(tour, list->listView());
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
+    const StepOutcome shown = tour.awaitData("the sector index list", kSettleSeconds * 5, [&] {
         const auto& rows = list->listView().rows();
         return !rows.empty() && rows.front()->pid > 0;
     });
@@ -195,15 +196,15 @@ StepOutcome sectorMembers(TourContext& tour)
 {
     StockListViewController* list = sectorIndexList();
     auto* members = screenIn<PlantListViewController>(ScreenId::SectorList);
-    if (list == nullptr || members == nullptr || topScreen() != list)
+    if (members == nullptr || !startsOn(tour, list))
         return StepOutcome::Failed;
     const Rect grid = list->listView().convertRect(list->listView().bounds(), nullptr);
     tour.host.tap({grid.x + 40, grid.y + kHeaderHeight + kRowHeight / 2.0});
     if (!settleOn(tour, members))
         return StepOutcome::Failed;
     checkListShowsRows(tour, members->listView());
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return members->listView().rows().size() > 1; });
+    const StepOutcome shown = tour.awaitData("the sector's members", kSettleSeconds * 5,
+        [&] { return members->listView().rows().size() > 1; });
     settle(tour);
     return shown;
 }

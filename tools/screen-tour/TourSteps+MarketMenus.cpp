@@ -27,7 +27,7 @@ OrvMainScreenController* homeScreen()
 StepOutcome placeMenuButtons(TourContext& tour)
 {
     auto* editor = dynamic_cast<HPFuncIconViewController*>(topScreen());
-    if (editor == nullptr)
+    if (!startsOn(tour, editor))
         return StepOutcome::Failed;
     for (auto [tag, slot] :
         {std::pair{kSecuritiesMenuTag, 0}, std::pair{kGlobalFuturesMenuTag, 1}}) {
@@ -57,7 +57,7 @@ StepOutcome openMenuFromHomeButton(TourContext& tour, std::size_t slot)
 {
     tour.host.tap(kNavigationBarLeftButton);
     OrvMainScreenController* home = homeScreen();
-    if (home == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == home; }))
+    if (home == nullptr || !awaitScreen(tour, home))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     if (home->topButtons().size() <= slot)
@@ -65,7 +65,7 @@ StepOutcome openMenuFromHomeButton(TourContext& tour, std::size_t slot)
     tour.host.tap(centreOf(*home->topButtons()[slot]));
     const UIViewController* menus =
         OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == menus; }))
+    if (!awaitScreen(tour, menus))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;

@@ -23,6 +23,9 @@
 namespace {
 
 constexpr int kOwnStocksButton = 5;  // the home function that opens the own stocks
+// How long the synchronisation's waiting alert stays without an answer, and a little more.
+constexpr double kSyncGivesUpSeconds = SelfSelListViewController::kOperationTimeOut +
+    SelfSelListViewController::kTimeOutNoticeSeconds + kSettleSeconds * 2;
 
 SelfSelListViewController* ownStockScreen()
 {
@@ -38,10 +41,11 @@ StepOutcome addedFromKeypad(TourContext& tour)
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     const TourSecurity* share = tour.market.share(tour);
     if (share == nullptr || share->typedCode().empty())
-        return tour.missingData();
+        return tour.missingData("a share of the A-share list");
     tour.host.typeText(share->typedCode().substr(0, 1));
     const auto& matches = DataEngine::Instance().queries().securityQueryData;
-    if (tour.awaitData(kSettleSeconds * 3,
+    if (tour.awaitData("matches of the keypad search for " + share->typedCode().substr(0, 1),
+            kSettleSeconds * 3,
             [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)
         return StepOutcome::Failed;
     settle(tour);
@@ -67,7 +71,7 @@ StepOutcome ownStocks(TourContext& tour)
     if (back == nullptr || back->customView() == nullptr)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*back->customView()));
-    tour.runUntil(kSettleSeconds, [&] { return topScreen() == home; });
+    awaitScreen(tour, home, kSettleSeconds);
     auto* homeScreen = dynamic_cast<OrvMainScreenController*>(topScreen());
     if (homeScreen == nullptr)
         return StepOutcome::Failed;
@@ -83,21 +87,22 @@ StepOutcome ownStocks(TourContext& tour)
     SelfSelListViewController* screen = ownStockScreen();
     if (screen == nullptr || !settleOn(tour, screen))
         return StepOutcome::Failed;
-    return tour.awaitData(kSettleSeconds * 5, [&] { return !screen->listView().rows().empty(); });
+    return tour.awaitData("the own-stock list's quotes", kSettleSeconds * 5,
+        [&] { return !screen->listView().rows().empty(); });
 }
 
 // The menu's "编辑自选"; the bottom row moved to the top.
 StepOutcome editor(TourContext& tour)
 {
     SelfSelListViewController* screen = ownStockScreen();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kEdit);
     auto* edit = screenIn<StkAddBatController>(ScreenId::OwnStockEditor);
     if (edit == nullptr || !settleOn(tour, edit))
         return StepOutcome::Failed;
-    const StepOutcome outcome =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !edit->rows().empty(); });
+    const StepOutcome outcome = tour.awaitData(
+        "the own-stock list's quotes", kSettleSeconds * 5, [&] { return !edit->rows().empty(); });
     if (outcome != StepOutcome::Shown)
         return outcome;
     const int last = int(edit->rows().size()) - 1;
@@ -119,10 +124,20 @@ StepOutcome synchronised(TourContext& tour)
         return StepOutcome::Failed;
     screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kSynchronise);
     settle(tour);
+    // The picture is of the result, or of the login question without an account.
+    nameAlertOver(tour, screen);
     if (fixedTextView(DataEngine::Instance().account().reg_username).empty())
         return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
-    return tour.awaitData(kSettleSeconds * 5,
-        [&] { return screen->syncType == -1 && !UIAlertView::visibleAlerts().empty(); });
+    const StepOutcome outcome =
+        tour.awaitData("the own-stock synchronisation's answer", kSettleSeconds * 5,
+            [&] { return screen->syncType == -1 && !UIAlertView::visibleAlerts().empty(); });
+    if (outcome != StepOutcome::Shown) {
+        // Unanswered, the waiting alert (which has no button) stays until its time-out notice
+        // has shown: a user waits for it to go before touching the screen under it.
+        const auto& waiting = screen->waitingAlert();
+        tour.runUntil(kSyncGivesUpSeconds, [&] { return !waiting || !waiting->isVisible(); });
+    }
+    return outcome;
 }
 
 // The result's "确定": the list asks for its rows again.
@@ -130,22 +145,24 @@ StepOutcome afterSynchronising(TourContext& tour)
 {
     closeAlerts(tour);
     SelfSelListViewController* screen = ownStockScreen();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
-    return tour.awaitData(kSettleSeconds * 5, [&] { return !screen->listView().rows().empty(); });
+    return tour.awaitData("the own-stock list's quotes", kSettleSeconds * 5,
+        [&] { return !screen->listView().rows().empty(); });
 }
 
 // The menu's "最新浏览": home, then the recently viewed list with its rows.
 StepOutcome recentlyViewed(TourContext& tour)
 {
     SelfSelListViewController* screen = ownStockScreen();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kRecentlyViewed);
     auto* history = screenIn<HistoryController>(ScreenId::RecentlyViewed);
     if (history == nullptr || !settleOn(tour, history))
         return StepOutcome::Failed;
-    return tour.awaitData(kSettleSeconds * 5, [&] { return !history->listView().rows().empty(); });
+    return tour.awaitData("the recently viewed list's quotes", kSettleSeconds * 5,
+        [&] { return !history->listView().rows().empty(); });
 }
 
 }  // namespace
@@ -157,7 +174,7 @@ std::vector<TourStep> ownStockSteps()
         {"own-stocks", ownStocks},
         {"own-stock-editor", editor},
         {"own-stocks-synchronised", synchronised},
-        {"own-stocks-after-sync", afterSynchronising},
+        {"own-stocks-after-sync", afterSynchronising, nullptr, "own-stocks-synchronised"},
         {"recently-viewed", recentlyViewed},
     };
 }

@@ -32,15 +32,15 @@ StepOutcome openQuoteDetail(TourContext& tour)
     if (engine.security().stk_code.empty()) {
         const TourSecurity* share = tour.market.share(tour);
         if (share == nullptr)
-            return tour.missingData();
+            return tour.missingData("a share of the A-share list");
         engine.openSecurity({.code = share->code, .name = share->name, .type = 1});
     }
     engine.forgetShown({DataEngine::ShownRecord::TickWindow});
     ScreenNavigator::active().jumpToPanKou(engine.security().stk_code);
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
+    if (!awaitScreen(tour, screen))
         return StepOutcome::Failed;
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !engine.ticks().mintradelistex.empty(); });
+    const StepOutcome data = tour.awaitData("the security's ticks", kSettleSeconds * 5,
+        [&] { return !engine.ticks().mintradelistex.empty(); });
     if (data != StepOutcome::Shown)
         return data;
     settle(tour);
@@ -50,14 +50,14 @@ StepOutcome openQuoteDetail(TourContext& tour)
 StepOutcome olderTicks(TourContext& tour)
 {
     PanKouViewController* screen = quoteDetail();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     const Rect frame =
         screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
     const double x = frame.x + frame.width / 2;
     const double bottom = frame.y + frame.height - 2;
     tour.host.drag({x, bottom}, {x, bottom - 400}, 8);
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
+    const StepOutcome data = tour.awaitData("older ticks", kSettleSeconds * 5,
         [&] { return screen->paging() != PanKouViewController::Paging::Older; });
     if (data != StepOutcome::Shown)
         return data;

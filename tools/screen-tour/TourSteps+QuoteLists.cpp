@@ -68,14 +68,15 @@ StepOutcome ranking(TourContext& tour)
     if (list == nullptr)
         return StepOutcome::Failed;
     checkListShowsRows(tour, list->listView());
-    return tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    return tour.awaitData(
+        "the ranking list", kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
 }
 
 // A tap on the price column's header asks for the list in price order.
 StepOutcome sortedByPrice(TourContext& tour)
 {
     StockListViewController* list = listScreen();
-    if (list == nullptr || topScreen() != list)
+    if (!startsOn(tour, list))
         return StepOutcome::Failed;
     const StockListView& grid = list->listView();
     const Rect frame = onScreen(grid);
@@ -83,15 +84,15 @@ StepOutcome sortedByPrice(TourContext& tour)
     tour.host.tap({frame.x + grid.firstColumnWidth() + (kPriceColumn - 0.5) * column,
         frame.y + kHeaderHeight / 2.0});
     checkListShowsRows(tour, grid);
-    return tour.awaitData(
-        kSettleSeconds * 5, [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
+    return tour.awaitData("the ranking list sorted by price", kSettleSeconds * 5,
+        [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
 }
 
-// A list of the strip, once it holds more rows than given.
-StepOutcome stripList(TourContext& tour, int item, int listId, int moreRowsThan)
+// A list of the strip, once it holds rows.
+StepOutcome stripList(TourContext& tour, int item, int listId)
 {
     StockListViewController* list = listScreen();
-    if (list == nullptr || list->marketStrip().itemButtons().size() <= std::size_t(item))
+    if (!startsOn(tour, list) || list->marketStrip().itemButtons().size() <= std::size_t(item))
         return StepOutcome::Failed;
     // An item beyond the window's edge is dragged into sight first.
     const UIView& button = *list->marketStrip().itemButtons()[std::size_t(item)];
@@ -104,29 +105,29 @@ StepOutcome stripList(TourContext& tour, int item, int listId, int moreRowsThan)
     tour.host.tap(centreOf(button));
     const StockListView& grid = list->listView();
     checkListShowsRows(tour, grid);
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
-        [&] { return grid.listId() == listId && grid.rowCount() > moreRowsThan; });
+    const StepOutcome shown = tour.awaitData("the rows of the strip item's list",
+        kSettleSeconds * 5, [&] { return grid.listId() == listId && grid.rowCount() > 0; });
     settle(tour);
     return shown;
 }
 
-// The strip's Shanghai A-shares: a list of several pages.
+// The strip's Shanghai A-shares, whose second page (when it has one) the next step turns to.
 StepOutcome shanghaiList(TourContext& tour)
 {
-    return stripList(tour, kShanghaiStripItem, kShanghaiList, StockListView::kRowsPerPage);
+    return stripList(tour, kShanghaiStripItem, kShanghaiList);
 }
 
 // The strip's Shenzhen A-shares.
 StepOutcome shenzhenList(TourContext& tour)
 {
-    return stripList(tour, kShenzhenStripItem, kShenzhenList, 0);
+    return stripList(tour, kShenzhenStripItem, kShenzhenList);
 }
 
 // Drags up through the rows until the pull past their end turns the page.
 StepOutcome nextPage(TourContext& tour)
 {
     StockListViewController* list = listScreen();
-    if (list == nullptr)
+    if (!startsOn(tour, list))
         return StepOutcome::Failed;
     const StockListView& grid = list->listView();
     const Rect frame = onScreen(grid);
@@ -137,8 +138,8 @@ StepOutcome nextPage(TourContext& tour)
         tour.host.drag(low, high, 24);
         tour.runUntil(kSettleSeconds * 2, [&] { return grid.pagePosition() != 0; });
     }
-    const StepOutcome shown = tour.awaitData(
-        kSettleSeconds * 3, [&] { return grid.pagePosition() == StockListView::kRowsPerPage; });
+    const StepOutcome shown = tour.awaitData("a second page of the list", kSettleSeconds * 3,
+        [&] { return grid.pagePosition() == StockListView::kRowsPerPage; });
     settle(tour, kSettleSeconds * 2);
     return shown;
 }

@@ -50,7 +50,7 @@ StepOutcome stockQuotePanels(TourContext& tour)
 {
     const TourSecurity* share = tour.market.share(tour);
     if (share == nullptr || !askForStockPanels(tour, share->code))
-        return tour.missingData();
+        return tour.missingData("the quote panels of a share of the A-share list");
     const double fh = StandardFonts::GetSysFontHeight2(PanKouView::kFontSize);
     const double panelHeight = PanKouView::kRows * fh + 4;
     const double listTop = panelHeight + 22;

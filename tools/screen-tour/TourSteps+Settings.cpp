@@ -129,7 +129,7 @@ StepOutcome smsAlertList(TourContext& tour)
 StepOutcome smsAlertRowTapped(TourContext& tour)
 {
     UITableViewBaseController* list = multipleChoiceList();
-    if (list == nullptr || topScreen() != list || list->table() == nullptr)
+    if (!startsOn(tour, list) || list->table() == nullptr)
         return StepOutcome::Failed;
     const UITableViewCell* second =
         list->table()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));

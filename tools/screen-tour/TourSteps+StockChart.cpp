@@ -57,12 +57,13 @@ StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 StepOutcome openFromKeypad(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || topScreen() != keypad)
+    if (!startsOn(tour, keypad))
         return StepOutcome::Failed;
-    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
-        tour.host.typeText(share.typedCode().substr(1));
-        return awaitMinutePage(tour, share.code);
-    });
+    return tour.with(
+        tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
+            tour.host.typeText(share.typedCode().substr(1));
+            return awaitMinutePage(tour, share.code);
+        });
 }
 
 // A swipe from right to left turns to the next page.
@@ -70,7 +71,7 @@ StepOutcome swipeTo(TourContext& tour, MinuteViewController::Page page)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     const Point middle = centreOf(chart->scroller());
     tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
@@ -117,14 +118,14 @@ StepOutcome openFromRecentList(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     // The security the chart shows heads the list.
     const std::string shown = DataEngine::Instance().security().stk_code;
     if (!openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return tour.missingData();
+        return tour.missingData("the keypad's recently viewed list");
     return awaitMinutePage(tour, shown);
 }
 
@@ -133,7 +134,7 @@ StepOutcome walkToNext(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     DataEngine& engine = DataEngine::Instance();
     const bool held = chart_stage::fetch(
@@ -145,7 +146,7 @@ StepOutcome walkToNext(TourContext& tour)
         },
         [&] { return engine.quoteLists().stocklistlist.size() > 1; });
     if (!held)
-        return tour.missingData();
+        return tour.missingData("the ranking list");
     const auto& rows = engine.quoteLists().stocklistlist;
     int32_t shownRow = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -173,12 +174,12 @@ StepOutcome f10Question(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart ||
-        !DataEngine::Instance().settings().isShowF10Alert)
+    if (!startsOn(tour, chart) || !DataEngine::Instance().settings().isShowF10Alert)
         return StepOutcome::Failed;
     constexpr int kF10Item = 4;
     chart->menuItemClick(chart->functionMenu().get(), kF10Item);
     settle(tour);
+    nameAlertOver(tour, chart);
     return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
 }
 
@@ -186,7 +187,7 @@ StepOutcome f10Question(TourContext& tour)
 StepOutcome f10Closed(TourContext& tour)
 {
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr)
+    if (!startsOn(tour, chart))
         return StepOutcome::Failed;
     tour.host.tap(centreOf(chart->f10Question().closeButton()));
     settle(tour);
@@ -203,10 +204,11 @@ StepOutcome listedShareFromKeypad(TourContext& tour)
     if (screen == nullptr || !openKeypadFromSearchButton(tour, *screen))
         return StepOutcome::Failed;
     settle(tour);
-    return tour.with(tour.market.listedShare(tour), [&](const TourSecurity& share) {
-        tour.host.typeText(share.typedCode());
-        return awaitMinutePage(tour, share.code);
-    });
+    return tour.with(tour.market.listedShare(tour), "a share of the kind with Level-2 indicators",
+        [&](const TourSecurity& share) {
+            tour.host.typeText(share.typedCode());
+            return awaitMinutePage(tour, share.code);
+        });
 }
 
 // "更多" raises the chart's function menu, of eight items for this kind.
@@ -214,7 +216,7 @@ StepOutcome functionMenu(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart || chart->functionMenu() == nullptr)
+    if (!startsOn(tour, chart) || chart->functionMenu() == nullptr)
         return StepOutcome::Failed;
     tour.host.tap(kMoreToolbarItem);
     settle(tour);
@@ -225,7 +227,7 @@ StepOutcome functionMenu(TourContext& tour)
 StepOutcome functionMenuClosed(TourContext& tour)
 {
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || chart->functionMenu() == nullptr)
+    if (!startsOn(tour, chart) || chart->functionMenu() == nullptr)
         return StepOutcome::Failed;
     tour.host.tap(kMoreToolbarItem);
     settle(tour);
@@ -236,33 +238,38 @@ StepOutcome functionMenuClosed(TourContext& tour)
 
 std::vector<TourStep> listedShareSteps()
 {
+    // Every later step works on the chart the first opened.
+    constexpr const char* kOpened = "listed-share-chart";
     return {
-        {"listed-share-chart", listedShareFromKeypad},
-        {"listed-share-function-menu", functionMenu},
-        {"listed-share-menu-closed", functionMenuClosed},
-        {"listed-share-landscape", turnToLandscape},
-        {"listed-share-portrait-again", turnToPortrait},
+        {kOpened, listedShareFromKeypad},
+        {"listed-share-function-menu", functionMenu, nullptr, kOpened},
+        {"listed-share-menu-closed", functionMenuClosed, nullptr, kOpened},
+        {"listed-share-landscape", turnToLandscape, nullptr, kOpened},
+        {"listed-share-portrait-again", turnToPortrait, nullptr, kOpened},
     };
 }
 
 std::vector<TourStep> stockChartSteps()
 {
+    // The steps up to the information page work on the chart the first opened.
+    constexpr const char* kOpened = "stock-chart-from-keypad";
     return {
-        {"stock-chart-from-keypad", openFromKeypad},
-        {"stock-chart-minute-cursor", holdCursorOn<MinuteView>},
-        {"stock-chart-landscape-minute", turnToLandscape},
-        {"stock-chart-landscape-minute-cursor", holdCursorOn<MinuteFullScreenView>},
-        {"stock-chart-minute-portrait-again", turnToPortrait},
-        {"stock-chart-kline-page", klinePage},
-        {"stock-chart-kline-cursor", holdCursorOn<KLineView>},
-        {"stock-chart-landscape-kline", turnToLandscape},
-        {"stock-chart-landscape-kline-cursor", holdCursorOn<HKLineView>},
-        {"stock-chart-kline-portrait-again", turnToPortrait},
-        {"stock-chart-level2-page", level2Page},
-        {"stock-chart-information-page", informationPage},
+        {kOpened, openFromKeypad},
+        {"stock-chart-minute-cursor", holdCursorOn<MinuteView>, nullptr, kOpened},
+        {"stock-chart-landscape-minute", turnToLandscape, nullptr, kOpened},
+        {"stock-chart-landscape-minute-cursor", holdCursorOn<MinuteFullScreenView>, nullptr,
+            kOpened},
+        {"stock-chart-minute-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"stock-chart-kline-page", klinePage, nullptr, kOpened},
+        {"stock-chart-kline-cursor", holdCursorOn<KLineView>, nullptr, kOpened},
+        {"stock-chart-landscape-kline", turnToLandscape, nullptr, kOpened},
+        {"stock-chart-landscape-kline-cursor", holdCursorOn<HKLineView>, nullptr, kOpened},
+        {"stock-chart-kline-portrait-again", turnToPortrait, nullptr, kOpened},
+        {"stock-chart-level2-page", level2Page, nullptr, kOpened},
+        {"stock-chart-information-page", informationPage, nullptr, kOpened},
         {"stock-chart-from-recent-list", openFromRecentList},
         {"stock-chart-next-security", walkToNext},
         {"stock-chart-f10-question", f10Question},
-        {"stock-chart-f10-closed", f10Closed},
+        {"stock-chart-f10-closed", f10Closed, nullptr, "stock-chart-f10-question"},
     };
 }

@@ -19,8 +19,7 @@ SecuritiesTraderListController* tradeGrid()
 
 StepOutcome settledOn(TourContext& tour, const UIViewController* screen)
 {
-    if (screen == nullptr ||
-        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
+    if (screen == nullptr || !awaitScreen(tour, screen))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;

@@ -32,7 +32,7 @@ void tapTimes(TourContext& tour, const UIView& view, int times)
 StepOutcome fillOrderEntry(TourContext& tour)
 {
     WT_JYViewController* screen = orderEntry();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     tour.host.tap(centreOf(screen->txtHY()));
     tour.host.typeText("IF1203\n\n\n");
@@ -66,7 +66,7 @@ void chooseItem(TourContext& tour, CustomComboBox& box, int row)
 StepOutcome fillTransfer(TourContext& tour)
 {
     WT_YHZZViewController* screen = transfer();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     chooseItem(tour, screen->comboBoxDirect(), 0);
     chooseItem(tour, screen->comboBoxBank(), 2);
@@ -80,7 +80,7 @@ StepOutcome fillTransfer(TourContext& tour)
 StepOutcome transferRecords(TourContext& tour)
 {
     WT_YHZZViewController* screen = transfer();
-    if (screen == nullptr || topScreen() != screen)
+    if (!startsOn(tour, screen))
         return StepOutcome::Failed;
     UISegmentedControl& segments = screen->segments();
     const Rect f =

@@ -47,7 +47,7 @@ StepOutcome homeOwnStockGrid(TourContext& tour)
         },
         [] { return !DataEngine::Instance().quoteLists().mainpageselfselstocklist.empty(); });
     if (!arrived)
-        return tour.missingData();
+        return tour.missingData("the own stocks' home quotes");
     // The home screen it is meant for owns it, made to take the answer as if it showed it.
     auto* home = screenIn<ViewBaseController>(ScreenId::Home);
     if (home == nullptr)
@@ -66,7 +66,7 @@ StepOutcome plainTicker(TourContext& tour)
     if (!chart_stage::fetch(
             tour, [](DataEngine& e) { e.requestScrollWml(); },
             [] { return !DataEngine::Instance().serviceTexts().scrolldata.empty(); }))
-        return tour.missingData();
+        return tour.missingData("the scrolling messages");
     auto band = std::make_shared<UIView>(chart_stage::portraitFrame());
     band->setBackgroundColor(UIColor{0.93f, 0.93f, 0.93f, 1});
     auto ticker = std::make_shared<ScrollTextViewWithNoBG>(Rect{0, 200, 320, 28}, nullptr);
@@ -112,12 +112,12 @@ StepOutcome fundTextPage(TourContext& tour)
 {
     const TourSecurity* fund = tour.market.fund(tour);
     if (fund == nullptr)
-        return tour.missingData();
+        return tour.missingData("a fund of the open-fund list");
     const std::string code = fund->code;
     if (!chart_stage::fetch(
             tour, [&code](DataEngine& e) { e.requestOpenFundDetail(code); },
             [] { return !DataEngine::Instance().funds().openfunddetail.empty(); }))
-        return tour.missingData();
+        return tour.missingData("the fund overview");
     auto screen = std::make_shared<OpenFundNewsContentViewController>();
     const StepOutcome shown = pushScreen(tour, screen);
     screen->contentView().responseOpenFundDetail(nullptr);

@@ -37,7 +37,7 @@ StepOutcome newsPage(TourContext& tour)
     const bool shown = tour.runUntil(kSettleSeconds * 5, [&] {
         return topScreen() == &page && !page.webView().isHidden() && !page.webView().isLoading();
     });
-    if (!shown)
+    if (!shown || !startsOn(tour, &page))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;
@@ -45,6 +45,9 @@ StepOutcome newsPage(TourContext& tour)
 
 StepOutcome linkCommand(TourContext& tour)
 {
+    if (!startsOn(tour, &webPageScreen()))
+        return StepOutcome::Failed;
+    nameAlertOver(tour, &webPageScreen());
     tour.host.tap(kTradeLink);
     if (!tour.runUntil(kSettleSeconds * 2, [] { return !UIAlertView::visibleAlerts().empty(); }))
         return StepOutcome::Failed;

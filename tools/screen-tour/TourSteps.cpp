@@ -18,28 +18,38 @@ constexpr Point kFrontPageLeft{30, 250};
 constexpr Point kHomeToolbarItem{26, 460};
 constexpr Point kMoreToolbarItem{285, 460};
 
+const UIViewController* homeScreen()
+{
+    return OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get();
+}
+
 int homePage()
 {
     return ScreenNavigator::active().memory().nMainScreenPageNumber;
 }
 
-StepOutcome startup(TourContext&)
+// The welcome view covers the window until the start-up data has come.
+StepOutcome startup(TourContext& tour)
 {
+    tour.onTop = TourContext::OnTop{
+        "the welcome view", [&tour] { return !tour.delegate.isWelcomeRemoved(); }};
     return StepOutcome::Shown;
 }
 
 StepOutcome home(TourContext& tour)
 {
-    const StepOutcome startupData =
-        tour.awaitData(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
+    const StepOutcome startupData = tour.awaitData(
+        "the start-up answers", kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
     if (startupData != StepOutcome::Shown)
         return startupData;
     tour.runUntil(kSettleSeconds, [] { return false; });
-    return StepOutcome::Shown;
+    return startsOn(tour, homeScreen()) ? StepOutcome::Shown : StepOutcome::Failed;
 }
 
 StepOutcome iconGrid(TourContext& tour)
 {
+    if (!startsOn(tour, homeScreen()))
+        return StepOutcome::Failed;
     tour.host.drag(kFrontPageRight, kFrontPageLeft, 8);
     return tour.runUntil(kSettleSeconds * 2, [] { return homePage() == 1; }) ? StepOutcome::Shown
                                                                              : StepOutcome::Failed;
@@ -48,7 +58,8 @@ StepOutcome iconGrid(TourContext& tour)
 StepOutcome backToFrontPage(TourContext& tour)
 {
     tour.host.tap(kHomeToolbarItem);
-    if (!tour.runUntil(kSettleSeconds * 2, [] { return homePage() == 0; }))
+    if (!startsOn(tour, homeScreen()) ||
+        !tour.runUntil(kSettleSeconds * 2, [] { return homePage() == 0; }))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;
@@ -68,7 +79,7 @@ StepOutcome buttonEditor(TourContext& tour)
     tour.host.tap({frame.x + frame.width * 5 / 6, frame.y + frame.height / 2});
     const UIViewController* editor =
         OrvViewControllerMgr::Instance().screenAt(ScreenId::HomeButtonEditor).get();
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == editor; }))
+    if (!awaitScreen(tour, editor))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;

@@ -4,9 +4,11 @@
 // printing each screen's first full draw and its typical redraw (the median of three) with the
 // fresh memory pages each touched, and their median and slowest at the end, with the resident memory after start-up and
 // after the last step. Exits non-zero when a step cannot be reached, an
-// error is logged during a step, a screen renders blank or a picture fails a check its step asked
-// for; a step whose data the server does not give is skipped (against the local server, which
-// gives all, it fails), the walk goes on from where it left, and the summary names it. With
+// error is logged during a step, a screen renders blank, a picture does not show the screen its
+// step names on top or fails a check its step asked for; a step whose data the server does not
+// give is skipped, saying which data (against the local server, which gives all, it fails), and
+// so is a step that starts from a skipped one; the walk goes on from where it left, and the
+// summary names the skipped steps. With
 // --update-docs, a walk without faults copies the pictures the README shows into that folder.
 // With --without-pictures, the client reads a copy of the resources without their PNG pictures,
 // as a damaged installation would hold them: every screen must still be reached, and only the
@@ -109,10 +111,14 @@ bool isBlank(const Surface& picture)
 using DocPictures = std::vector<std::pair<std::filesystem::path, std::string>>;
 
 // What became of one step: how it ended, and for a shown step its picture and every fault found
-// in it (an error logged, a picture of one colour, a check the step asked for that did not hold).
+// in it (an error logged, a picture of one colour, the step's screen not on top, a check the step
+// asked for that did not hold).
 struct StepReport {
+    std::string step;  // the step's name
     std::string name;  // NN-name, the picture's name
     StepOutcome outcome = StepOutcome::Shown;
+    // Why a skipped step was skipped: the data missing, or the skipped step it starts from.
+    std::string skippedFor;
     std::vector<std::string> faults;
     bool saved = false;
     // Taken again after the next draw: the first was taken in the turn an answer was parsed.
@@ -144,33 +150,62 @@ void takePicture(Walk& walk, StepReport& report)
     report.redraw = typicalRedraw(walk.host);
     if (walk.answers.parsedThisTurn()) {
         walk.tour.runUntil(kLoopStep, [] { return false; });
+        // The commentary pop-up may have come in that turn too; no step's picture is of it.
+        closeCommentaryPopUps(walk.tour);
         walk.host.render();
         report.retaken = true;
     }
     report.saved = walk.host.saveScreenshot(report.name);
     if (isBlank(walk.host.surface()))
         report.faults.emplace_back("the picture shows nothing (one colour)");
+    const std::optional<TourContext::OnTop>& onTop = walk.tour.onTop;
+    if (!onTop)
+        report.faults.emplace_back("the step names nothing its picture shows on top");
+    else if (!onTop->holds())
+        report.faults.push_back("the picture does not show " + onTop->description + " on top");
     for (const TourContext::PictureCheck& check : walk.tour.pictureChecks) {
         if (!check.holds())
             report.faults.push_back("the picture does not show " + check.description);
     }
 }
 
-StepReport runStep(Walk& walk, const TourStep& step, int number)
+// Why the step is not to be run, when it is not: named by --skip-step, or it starts from a step
+// that was skipped. Empty when it is to run.
+std::string reasonToSkip(
+    const Walk& walk, const TourStep& step, const std::vector<StepReport>& before)
+{
+    const std::vector<std::string>& skipped = walk.options.skippedSteps;
+    if (std::find(skipped.begin(), skipped.end(), step.name) != skipped.end())
+        return "named by --skip-step";
+    if (step.startsFrom == nullptr)
+        return {};
+    const auto from = std::find_if(before.begin(), before.end(),
+        [&](const StepReport& report) { return report.step == step.startsFrom; });
+    if (from != before.end() && from->outcome == StepOutcome::Skipped)
+        return "it starts from " + from->name + ", which was skipped";
+    return {};
+}
+
+StepReport runStep(Walk& walk, const TourStep& step, const std::vector<StepReport>& before)
 {
     StepReport report;
     char name[128];
-    std::snprintf(name, sizeof name, "%02d-%s", number, step.name);
+    std::snprintf(name, sizeof name, "%02d-%s", int(before.size()) + 1, step.name);
+    report.step = step.name;
     report.name = name;
-    const std::vector<std::string>& skipped = walk.options.skippedSteps;
-    if (std::find(skipped.begin(), skipped.end(), step.name) != skipped.end()) {
+    report.skippedFor = reasonToSkip(walk, step, before);
+    if (!report.skippedFor.empty()) {
         report.outcome = StepOutcome::Skipped;
         return report;
     }
     // Each step starts from the screen the one before left.
     closeCommentaryPopUps(walk.tour);
     walk.tour.pictureChecks.clear();
+    walk.tour.missing.clear();
+    walk.tour.onTop.reset();
     report.outcome = step.reach(walk.tour);
+    if (report.outcome == StepOutcome::Skipped)
+        report.skippedFor = "no data from this server: " + walk.tour.missing;
     // The commentary pop-up may have come meanwhile; no step's picture is of it.
     closeCommentaryPopUps(walk.tour);
     const std::vector<std::string> errors = walk.log.takeErrors();
@@ -190,7 +225,7 @@ void printStep(const StepReport& report)
 {
     switch (report.outcome) {
     case StepOutcome::Skipped:
-        std::printf("%s: skipped (no data from this server)\n", report.name.c_str());
+        std::printf("%s: skipped (%s)\n", report.name.c_str(), report.skippedFor.c_str());
         return;
     case StepOutcome::Failed:
         std::printf("%s: FAILED, the screen was not reached\n", report.name.c_str());
@@ -252,7 +287,7 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
     std::vector<StepReport> reports;
     double afterStartup = 0;
     for (const TourStep& step : tourSteps()) {
-        reports.push_back(runStep(walk, step, int(reports.size()) + 1));
+        reports.push_back(runStep(walk, step, reports));
         const StepReport& report = reports.back();
         printStep(report);
         // The first step waits for the start-up data.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,16 +61,42 @@ TEST(PlausibleMarket, AnotherSeedPlaysAnotherMarket)
     EXPECT_NE(other.shanghaiListRows(), usual.shanghaiListRows());
 }
 
-// A day told at mid-day: every security's points run from 09:30 to 11:30 and stop there.
-TEST(PlausibleMarket, AMorningOnlyDayEndsAtMidday)
+// A day told before the close: every security's points run from 09:30 to the clock's minute and
+// stop there, the lunch break left out.
+TEST(PlausibleMarket, TheDaySoFarEndsAtTheClock)
 {
-    for (const uint32_t seed : {PlausibleMarket::kDefaultSeed, 7u}) {
-        const PlausibleMarket market({.seed = seed, .morningOnly = true});
-        for (const Security& security : market.securities()) {
-            SCOPED_TRACE(security.code);
-            ASSERT_EQ(security.day.size(), 121u);
-            EXPECT_EQ(security.day.front().time, 930);
-            EXPECT_EQ(security.day.back().time, 1130);
+    struct Case {
+        int32_t clock;
+        std::size_t points;
+    };
+    for (const Case& c : {Case{PlausibleMarket::kMidday, 121}, Case{945, 16}, Case{1301, 122},
+             Case{PlausibleMarket::kClose, 241}}) {
+        for (const uint32_t seed : {PlausibleMarket::kDefaultSeed, 7u}) {
+            const PlausibleMarket market({.seed = seed, .clock = c.clock});
+            for (const Security& security : market.securities()) {
+                SCOPED_TRACE(security.code + " at " + std::to_string(c.clock));
+                ASSERT_EQ(security.day.size(), c.points);
+                EXPECT_EQ(security.day.front().time, 930);
+                EXPECT_EQ(security.day.back().time, c.clock);
+            }
         }
     }
+}
+
+// The market of the second walk of scripts/test (seed 4) is one a walk fitted to the default
+// market trips on: its Shanghai list fits on one page, and its first two contracts share the
+// six characters the keypad takes.
+TEST(PlausibleMarket, TheSecondWalksMarketHasAOnePageListAndContractsSharingTheirStart)
+{
+    constexpr std::size_t kRowsPerPage = 20;
+    constexpr std::size_t kTypedCharacters = 6;
+    const PlausibleMarket market({.seed = 4});
+    EXPECT_LE(market.shanghaiListRows(), kRowsPerPage);
+    std::vector<std::string> contracts;
+    for (const Security& security : market.securities()) {
+        if (security.futures())
+            contracts.push_back(security.code);
+    }
+    ASSERT_GE(contracts.size(), 2u);
+    EXPECT_EQ(contracts[0].substr(0, kTypedCharacters), contracts[1].substr(0, kTypedCharacters));
 }

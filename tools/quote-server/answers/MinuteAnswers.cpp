@@ -47,16 +47,16 @@ QuoteReply sinceHeld(
 
 }  // namespace
 
-void installMinuteAnswers(QuoteServer& server)
+void installMinuteAnswers(QuoteServer& server, bool alwaysCompressed)
 {
-    server.setHandler(
-        MessageType::kMinute, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kMinute,
+        [alwaysCompressed](const QuoteRequest& request) -> std::vector<QuoteReply> {
             const RequestFields fields(request.body);
             const PlausibleMarket::Security* security =
                 PlausibleMarket::shared().find(fields.code());
             if (!security)
                 return {QuoteReply::answer(request, {})};
-            if (request.tag >> 6 == kIncremental)
+            if (request.tag >> 6 == kIncremental && !alwaysCompressed)
                 return {sinceHeld(request, *security, fields.valueAfterCode())};
             return {wholeDay(request, *security)};
         });

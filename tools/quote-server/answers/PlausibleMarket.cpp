@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -86,17 +87,19 @@ std::vector<Listing> drawnListings(std::mt19937& random)
     return listings;
 }
 
-// The minutes of the trading day: 09:30 to 11:30, then 13:01 to 15:00; the morning alone for a
-// day told at mid-day.
-std::vector<int32_t> tradingMinutes(bool morningOnly)
+// The minutes of the trading day, 09:30 to 11:30, then 13:01 to 15:00, up to the clock; at least
+// the first, so that every security has a price.
+std::vector<int32_t> tradingMinutes(int32_t clock)
 {
     std::vector<int32_t> minutes;
-    for (int m = 9 * 60 + 30; m <= 11 * 60 + 30; ++m)
-        minutes.push_back(m / 60 * 100 + m % 60);
-    if (morningOnly)
-        return minutes;
-    for (int m = 13 * 60 + 1; m <= 15 * 60; ++m)
-        minutes.push_back(m / 60 * 100 + m % 60);
+    for (const auto& [from, to] : {std::pair{9 * 60 + 30, 11 * 60 + 30}, {13 * 60 + 1, 15 * 60}}) {
+        for (int m = from; m <= to; ++m) {
+            const int32_t time = m / 60 * 100 + m % 60;
+            if (time > clock && !minutes.empty())
+                return minutes;
+            minutes.push_back(time);
+        }
+    }
     return minutes;
 }
 
@@ -181,7 +184,7 @@ const PlausibleMarket& PlausibleMarket::shared()
 PlausibleMarket::PlausibleMarket(const Choice& choice)
 {
     std::mt19937 random(choice.seed);
-    const std::vector<int32_t> minutes = tradingMinutes(choice.morningOnly);
+    const std::vector<int32_t> minutes = tradingMinutes(choice.clock);
     if (choice.seed == kDefaultSeed) {
         for (const Listing& listing : kListings)
             securities_.push_back(walk(listing, minutes, random));

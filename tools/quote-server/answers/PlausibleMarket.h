@@ -13,13 +13,18 @@ class PlausibleMarket {
 public:
     static constexpr uint32_t kDefaultSeed = 20120509;
 
+    // The close of the trading day, and the end of its morning session (HHMM).
+    static constexpr int32_t kClose = 1500;
+    static constexpr int32_t kMidday = 1130;
+
     // Which market the server plays. The default seed gives the market above; any other seed
     // a market of its own (other share and contract codes, other list lengths) around the same
-    // two indexes and futures classes. A morning-only day ends at 11:30, as a server tells the
-    // day at mid-day: its points stop there while the answers still announce both sessions.
+    // two indexes and futures classes. The day so far ends at `clock` (HHMM, a minute of the
+    // sessions), as a server tells the day before the close: its points stop there while the
+    // answers still announce both sessions.
     struct Choice {
         uint32_t seed = kDefaultSeed;
-        bool morningOnly = false;
+        int32_t clock = kClose;
     };
     // Takes effect only before the market is first used.
     static void choose(const Choice& choice);
