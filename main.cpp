@@ -1,6 +1,6 @@
 #include "App/LaunchOptions.h"
+#include "App/LaunchSettings.h"
 #include "App/Orv_IphoneAppDelegate.h"
-#include "Foundation/Config.h"
 #include "Foundation/Contacts.h"
 #include "Foundation/Log.h"
 #include "Foundation/LogOutput.h"
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -74,18 +75,17 @@ int main(int argc, char** argv)
     }
     if (!options.error.empty()) {
         std::fprintf(
-            stderr, "hongyue: %s\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
+            stderr, "hongyue: %s (hongyue --help lists the flags)\n", options.error.c_str());
+        return 2;
+    }
+    if (const std::string problem = LaunchSettings::apply(options); !problem.empty()) {
+        std::fprintf(stderr, "hongyue: %s\n", problem.c_str());
         return 2;
     }
     // A line costs no system call; what is held is written within 0.1 s, at exit and on a crash.
     Log::setOutput(STDERR_FILENO, Log::Buffering::Held);
     if (options.verbose)
         Log::setTracing(true);
-    if (!options.documentsDir.empty())
-        Paths::setDocumentsDirectory(options.documentsDir);
-    if (!options.resourcesDir.empty())
-        Paths::setResourcesDirectory(options.resourcesDir);
-    Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
     if (options.outbox)
         Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
     if (!options.contactsFile.empty())

@@ -86,6 +86,7 @@ Config::Config()
 void Config::reset()
 {
     values_ = defaults();
+    origins_.clear();
 }
 
 const std::vector<std::string>& Config::keys()
@@ -125,16 +126,29 @@ void Config::load(
     if (FileIO::exists(configPlistPath)) {
         const std::optional<PlistValue> file = PlistValue::readFile(configPlistPath);
         for (const std::string& key : keys()) {
-            if (file && file->has(key))
+            if (file && file->has(key)) {
                 values_[key] = fromPlist((*file)[key]);
+                origins_[key] = key + " in " + configPlistPath;
+            }
         }
     }
     for (const std::string& key : keys()) {
-        if (const char* value = std::getenv(environmentName(key).c_str()); value && *value)
+        const std::string variable = environmentName(key);
+        if (const char* value = std::getenv(variable.c_str()); value && *value) {
             values_[key] = splitList(value);
-        if (const auto flag = flags.find(flagName(key)); flag != flags.end())
+            origins_[key] = variable + " in the environment";
+        }
+        if (const auto flag = flags.find(flagName(key)); flag != flags.end()) {
             values_[key] = splitList(flag->second);
+            origins_[key] = "--" + flag->first;
+        }
     }
+}
+
+std::string Config::origin(const std::string& key) const
+{
+    const auto it = origins_.find(key);
+    return it == origins_.end() ? "the built-in default" : it->second;
 }
 
 std::string Config::string(const std::string& key) const

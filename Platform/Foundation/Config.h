@@ -40,6 +40,11 @@ public:
     // Back to the built-in defaults (tests).
     void reset();
 
+    // Where the key's value came from, for a message about it: "--scheduling-port",
+    // "HONGYUE_SCHEDULING_PORT in the environment", "SchedulingPort in PATH" or "the built-in
+    // default".
+    std::string origin(const std::string& key) const;
+
     std::string string(const std::string& key) const;
     std::vector<std::string> list(const std::string& key) const;
     int integer(const std::string& key) const;
@@ -53,4 +58,5 @@ public:
 private:
     Config();
     std::map<std::string, std::vector<std::string>> values_;
+    std::map<std::string, std::string> origins_;
 };

@@ -1,6 +1,7 @@
 #include "Foundation/LogOutput.h"
 
-#include <sys/uio.h>
+#include "Foundation/LogLines.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -35,6 +36,7 @@ struct Flusher {
     bool stopping = false;
     std::thread thread;
     bool exitHooksInstalled = false;
+    LogLines::Repeats repeats;
 };
 
 // Never destroyed: lines logged by other objects' destructors at exit still find it.
@@ -57,20 +59,6 @@ void writeAll(int fd, const char* bytes, size_t size)
     }
 }
 
-void writeLineNow(std::string_view line)
-{
-    char newline = '\n';
-    iovec parts[] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
-    const ssize_t written = ::writev(outputFd.load(std::memory_order_relaxed), parts, 2);
-    if (written >= 0 && size_t(written) == line.size() + 1)
-        return;
-    // Interrupted or cut short: the rest goes out byte-exact.
-    const size_t done = written < 0 ? 0 : size_t(written);
-    if (done < line.size())
-        writeAll(outputFd.load(std::memory_order_relaxed), line.data() + done, line.size() - done);
-    writeAll(outputFd.load(std::memory_order_relaxed), &newline, 1);
-}
-
 // With the flusher's mutex held. The size drops to zero only once the bytes are out, so a crash
 // in the middle writes them again rather than losing them.
 void writeHeld()
@@ -80,6 +68,28 @@ void writeHeld()
         return;
     writeAll(outputFd.load(std::memory_order_relaxed), heldLines, size);
     heldSize.store(0, std::memory_order_release);
+}
+
+// With the flusher's mutex held: finished lines, written now or held.
+void writeText(Flusher& state, std::string_view text)
+{
+    if (text.empty())
+        return;
+    if (state.buffering == Log::Buffering::LineByLine) {
+        writeAll(outputFd.load(std::memory_order_relaxed), text.data(), text.size());
+        return;
+    }
+    if (heldSize.load(std::memory_order_relaxed) + text.size() > kHeldCapacity)
+        writeHeld();
+    if (text.size() > kHeldCapacity) {
+        writeAll(outputFd.load(std::memory_order_relaxed), text.data(), text.size());
+        return;
+    }
+    const size_t size = heldSize.load(std::memory_order_relaxed);
+    std::memcpy(heldLines + size, text.data(), text.size());
+    heldSize.store(size + text.size(), std::memory_order_release);
+    if (size == 0)
+        state.linesWaiting.notify_one();
 }
 
 void runFlusher()
@@ -135,22 +145,7 @@ void write(std::string_view line)
 {
     Flusher& state = flusher();
     std::lock_guard lock(state.mutex);
-    if (state.buffering == Log::Buffering::LineByLine) {
-        writeLineNow(line);
-        return;
-    }
-    if (heldSize.load(std::memory_order_relaxed) + line.size() + 1 > kHeldCapacity)
-        writeHeld();
-    if (line.size() + 1 > kHeldCapacity) {
-        writeLineNow(line);
-        return;
-    }
-    const size_t size = heldSize.load(std::memory_order_relaxed);
-    std::memcpy(heldLines + size, line.data(), line.size());
-    heldLines[size + line.size()] = '\n';
-    heldSize.store(size + line.size() + 1, std::memory_order_release);
-    if (size == 0)
-        state.linesWaiting.notify_one();
+    writeText(state, state.repeats.take(line, LogLines::Clock::now()));
 }
 
 }  // namespace LogOutput
@@ -161,6 +156,7 @@ void setOutput(int fd, Buffering buffering)
 {
     Flusher& state = flusher();
     std::unique_lock lock(state.mutex);
+    writeText(state, state.repeats.flush());
     writeHeld();
     outputFd.store(fd, std::memory_order_relaxed);
     if (buffering == state.buffering)

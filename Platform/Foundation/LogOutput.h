@@ -12,7 +12,8 @@ enum class Buffering { LineByLine, Held };
 void setOutput(int fd, Buffering buffering);
 }  // namespace Log
 
-// The log's own side: one finished line, the newline added here.
+// The log's own side: one finished line, written as LogLines.h says (its time first, a repeat
+// of the line before only counted), the newline added here.
 namespace LogOutput {
 void write(std::string_view line);
 }  // namespace LogOutput

@@ -4,6 +4,7 @@
 #include "Graphics/GraphicsContext.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -45,8 +46,13 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
     const std::string path = Paths::resourcePath(name);
     auto found = loaded.find(path);
     if (found == loaded.end()) {
-        // The reader logs why a picture cannot be read; kept empty, it is not read again.
-        std::shared_ptr<const Surface> surface = Surface::readPng(path);
+        // The reader logs why a picture cannot be read; kept empty, it is not read again. A
+        // resources folder missing as a whole is reported once, at launch, not once a picture.
+        std::error_code unreadable;
+        std::shared_ptr<const Surface> surface =
+            std::filesystem::is_directory(Paths::resourcesDirectory(), unreadable)
+            ? Surface::readPng(path)
+            : nullptr;
         found = loaded
                     .emplace(path,
                         surface != nullptr ? std::make_shared<UIImage>(std::move(surface))

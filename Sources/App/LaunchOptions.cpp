@@ -3,22 +3,26 @@
 #include "Foundation/Config.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-bool isConfigFlag(const std::string& name)
-{
-    for (const std::string& key : Config::keys()) {
-        if (Config::flagName(key) == name)
-            return true;
-    }
-    return false;
-}
+// The options that are on when named and take no value.
+struct SwitchOption {
+    std::string_view name;
+    bool LaunchOptions::*field;
+};
+constexpr SwitchOption kSwitchOptions[] = {
+    {"help", &LaunchOptions::help},
+    {"headless", &LaunchOptions::headless},
+    {"verbose", &LaunchOptions::verbose},
+    {"outbox", &LaunchOptions::outbox},
+};
 
 // The options whose value is kept as it is written.
 struct TextOption {
@@ -46,8 +50,61 @@ constexpr NumberOption kNumberOptions[] = {
     {"scale", &LaunchOptions::scale, 1, 8, "--scale takes a number from 1 to 8"},
 };
 
+// One line of the usage: the flag, the form of its value and what it is.
+struct FlagHelp {
+    std::string_view flag;
+    std::string_view value;
+    std::string_view meaning;
+};
+constexpr FlagHelp kOwnFlagHelp[] = {
+    {"documents", "DIR",
+        "the folder of the user's files, made when missing (default "
+        "$XDG_DATA_HOME/hongyue/Documents, else ~/.local/share/hongyue/Documents)"},
+    {"resources", "DIR",
+        "images, bundle lists, config.plist and fonts.conf (default: Resources/ beside the "
+        "program)"},
+    {"headless", "",
+        "draw into images instead of a window (also when $DISPLAY is unset or cannot be opened)"},
+    {"scale", "N", "window pixels a point, 1 to 8, fractions allowed (default: from the display)"},
+    {"seconds", "N", "stop after N seconds, fractions allowed (default: run until closed)"},
+    {"verbose", "", "add the trace lines to the log: each connection attempt, sends and receipts"},
+    {"screenshots", "DIR",
+        "where a headless run saves startup-progress.png and startup-done.png, made when missing"},
+    {"outbox", "",
+        "append the calls, messages and addresses handed to the phone to outbox.jsonl in the "
+        "documents folder"},
+    {"contacts", "FILE", "the address book to pick friends from, a vCard file (default: none)"},
+    {"help", "", "print this text and exit"},
+};
+// The configuration's flags, by key; each also comes from config.plist and the environment.
+constexpr FlagHelp kConfigFlagHelp[] = {
+    {Config::SchedulingServers, "A,B,...",
+        "the scheduling servers that hand out the quote servers: host names or addresses, tried "
+        "in turn"},
+    {Config::SchedulingPort, "N", "the scheduling servers' TCP port, 1 to 65535"},
+    {Config::NewsHost, "HOST[:PORT]", "the host of the news pages"},
+    {Config::CommunityHost, "HOST[:PORT]", "the host of the community pages"},
+    {Config::PaymentHost, "HOST[:PORT]", "the host of the payment pages"},
+    {Config::PortalHosts, "H,H,...", "hosts whose root pages open in the system browser"},
+    {Config::StoreHosts, "H,H,...", "hosts whose store links open in the system browser"},
+    {Config::PageSignSalt, "TEXT", "the salt of signed page addresses, 14 characters"},
+    {Config::PasswordCipherKey, "TEXT", "the key of the stored password, 10 ASCII characters"},
+    {Config::ServiceTelephone, "NUMBER", "the customer-service telephone number"},
+    {Config::CooperationTelephone, "NUMBER", "the cooperation hotline on the about page"},
+    {Config::DownloadPage, "URL", "the download page on the about page"},
+    {Config::HomePage, "URL", "the home page on the about page"},
+    {Config::PostalAddress, "LINE,LINE", "the postal address on the about page, two lines"},
+    {Config::RightsNotice, "LINE,LINE", "the rights notice on the about page, two lines"},
+};
+
+bool isConfigFlag(std::string_view name)
+{
+    return std::ranges::any_of(
+        Config::keys(), [&](const std::string& key) { return Config::flagName(key) == name; });
+}
+
 template <typename Option, size_t N>
-const Option* findOption(const Option (&options)[N], const std::string& name)
+const Option* findOption(const Option (&options)[N], std::string_view name)
 {
     const auto found = std::ranges::find(options, name, &Option::name);
     return found == std::end(options) ? nullptr : found;
@@ -66,6 +123,16 @@ bool readNumber(LaunchOptions& options, const NumberOption& option, const std::s
     return true;
 }
 
+void appendHelpLine(std::string& text, std::string_view flag, const FlagHelp& help)
+{
+    constexpr size_t kMeaningColumn = 34;
+    std::string line = "  --" + std::string(flag);
+    if (!help.value.empty())
+        line += " " + std::string(help.value);
+    line.resize(std::max(line.size() + 2, kMeaningColumn), ' ');
+    text += line + std::string(help.meaning) + "\n";
+}
+
 }  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
@@ -73,39 +140,47 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
     LaunchOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "-h") {
             options.help = true;
             continue;
         }
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--verbose") {
-            options.verbose = true;
-            continue;
-        }
-        if (arg == "--outbox") {
-            options.outbox = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) != 0) {
+        if (!arg.starts_with("--")) {
             options.error = "unexpected argument: " + arg;
             return options;
         }
-        const std::string name = arg.substr(2);
+        // "--name value" or "--name=value".
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+        const std::optional<std::string> attached = equals == std::string::npos
+            ? std::nullopt
+            : std::optional<std::string>(arg.substr(equals + 1));
+        const std::string flag = "--" + name;
+        if (const SwitchOption* on = findOption(kSwitchOptions, name)) {
+            if (attached) {
+                options.error = flag + " takes no value";
+                return options;
+            }
+            options.*on->field = true;
+            continue;
+        }
         const TextOption* text = findOption(kTextOptions, name);
         const NumberOption* number = findOption(kNumberOptions, name);
         if (text == nullptr && number == nullptr && !isConfigFlag(name)) {
-            options.error = "unknown option: " + arg;
+            options.error = "unknown option: " + flag;
             return options;
         }
-        if (i + 1 >= args.size()) {
-            options.error = arg + " needs a value";
+        // A flag where the value should be means the value was left out: "--documents
+        // --headless" must not make a folder named "--headless".
+        const bool separateValue =
+            !attached && i + 1 < args.size() && !args[i + 1].starts_with("--");
+        if (!attached && !separateValue) {
+            options.error = flag + " needs a value";
             return options;
         }
-        const std::string& value = args[++i];
+        const std::string& value = attached ? *attached : args[++i];
         if (text != nullptr) {
+            if (value.empty())
+                options.error = flag + " needs a value";
             options.*text->field = value;
         } else if (number != nullptr) {
             if (!readNumber(options, *number, value))
@@ -119,25 +194,25 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
     return options;
 }
 
+std::vector<std::string> LaunchOptions::flags()
+{
+    std::vector<std::string> names;
+    for (const FlagHelp& help : kOwnFlagHelp)
+        names.push_back("--" + std::string(help.flag));
+    for (const FlagHelp& help : kConfigFlagHelp)
+        names.push_back("--" + Config::flagName(std::string(help.flag)));
+    return names;
+}
+
 std::string LaunchOptions::usage()
 {
-    std::string text =
-        "usage: hongyue [options]\n"
-        "  --documents DIR     the user's files (default $XDG_DATA_HOME/hongyue/Documents)\n"
-        "  --resources DIR     images, bundle lists and config.plist (default: beside the "
-        "program)\n"
-        "  --headless          draw into images instead of a window (also when $DISPLAY is unset\n"
-        "                      or no window can be opened on it)\n"
-        "  --scale N           window pixels a point, 1 to 8 (default: from the display's dots\n"
-        "                      an inch); the window can be resized afterwards\n"
-        "  --seconds N         stop after N seconds\n"
-        "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"
-        "  --screenshots DIR   where a headless run saves its screens\n"
-        "  --outbox            append the calls, messages and addresses the application sends to\n"
-        "                      outbox.jsonl in the documents folder\n"
-        "  --contacts FILE     the address book, a vCard file (default: none)\n"
-        "configuration (overrides config.plist and the HONGYUE_* environment):\n";
-    for (const std::string& key : Config::keys())
-        text += "  --" + Config::flagName(key) + " VALUE\n";
+    std::string text = "usage: hongyue [options]; a value follows its flag (--flag VALUE) or is "
+                       "joined to it (--flag=VALUE)\n";
+    for (const FlagHelp& help : kOwnFlagHelp)
+        appendHelpLine(text, help.flag, help);
+    text += "configuration (a flag beats HONGYUE_* in the environment, which beats config.plist; "
+            "lists are comma-separated):\n";
+    for (const FlagHelp& help : kConfigFlagHelp)
+        appendHelpLine(text, Config::flagName(std::string(help.flag)), help);
     return text;
 }

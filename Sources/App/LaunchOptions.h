@@ -16,9 +16,14 @@ struct LaunchOptions {
     bool outbox = false;        // --outbox: calls, messages and addresses to outbox.jsonl
     std::string contactsFile;   // --contacts FILE: the address book, vCard
     std::map<std::string, std::string> config;  // --<config-flag> VALUE, see Config
-    bool help = false;
-    std::string error;  // set when the command line is wrong
+    bool help = false;                          // --help, -h
+    std::string error;                          // set when the command line is wrong
 
+    // A value follows its flag as the next argument or after "=" (--documents=DIR); a next
+    // argument that starts with "--" is another flag, not a value.
     static LaunchOptions parse(const std::vector<std::string>& args);
+    // One line a flag: its value's form and what it is.
     static std::string usage();
+    // Every flag the usage explains, "--documents" first.
+    static std::vector<std::string> flags();
 };

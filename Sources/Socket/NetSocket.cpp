@@ -97,7 +97,8 @@ int Connect(std::string_view host, int port, int seconds, NetSignals signals)
     const std::string name(host);
     if (const int failed =
             getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &found)) {
-        HY_TRACE("resolve %s failed: %s", name.c_str(), gai_strerror(failed));
+        // A name that does not resolve is most often a mistyped setting: said without tracing.
+        hylog("cannot resolve the server name %s: %s", name.c_str(), gai_strerror(failed));
         return -1;
     }
     int connected = -1;

@@ -102,6 +102,13 @@ TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes)
     EXPECT_EQ(config.string(Config::CommunityHost), "community.file");
     EXPECT_EQ(config.string(Config::PaymentHost), "payment.env");
     EXPECT_EQ(config.string(Config::ServiceTelephone), "110");
+
+    // Where each value came from, for a message about a wrong one.
+    EXPECT_EQ(config.origin(Config::SchedulingServers), "SchedulingServers in " + path);
+    EXPECT_EQ(config.origin(Config::SchedulingPort), "HONGYUE_SCHEDULING_PORT in the environment");
+    EXPECT_EQ(config.origin(Config::NewsHost), "--news-host");
+    EXPECT_EQ(config.origin(Config::CommunityHost), "CommunityHost in " + path);
+    EXPECT_EQ(config.origin(Config::PageSignSalt), "the built-in default");
 }
 
 TEST_F(ConfigTest, ListsAreCommaSeparatedInTheEnvironmentAndOnTheCommandLine)

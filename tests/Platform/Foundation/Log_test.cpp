@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -113,6 +115,19 @@ private:
     std::string received_;
 };
 
+// The output without each line's time, which must be there: "HH:MM:SS.mmm ".
+std::string withoutTimes(const std::string& output)
+{
+    static const std::regex stamp("^[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} ");
+    std::string lines;
+    std::istringstream input(output);
+    for (std::string line; std::getline(input, line);) {
+        EXPECT_TRUE(std::regex_search(line, stamp)) << line;
+        lines += std::regex_replace(line, stamp, "") + "\n";
+    }
+    return lines;
+}
+
 // Held lines come out as they would line by line, within the flush interval without anyone
 // asking, and at once when the output changes.
 TEST(LogTest, HeldLinesAreWrittenUnchangedOnATimerAndWhenTheOutputChanges)
@@ -122,11 +137,12 @@ TEST(LogTest, HeldLinesAreWrittenUnchangedOnATimerAndWhenTheOutputChanges)
     hylog("quote %s at %d", "600000", 12);
     hylog("reply \x1b[0m\r\n");
     const std::string expected = "quote 600000 at 12\nreply \\x1b[0m\n";
-    EXPECT_TRUE(pumpUntil([&] { return output.read() == expected; })) << output.read();
+    EXPECT_TRUE(pumpUntil([&] { return withoutTimes(output.read()) == expected; }))
+        << output.read();
 
     hylog("last line");
     Log::setOutput(STDERR_FILENO, Log::Buffering::LineByLine);
-    EXPECT_EQ(output.read(), expected + "last line\n");
+    EXPECT_EQ(withoutTimes(output.read()), expected + "last line\n");
 }
 
 // The lines held when the process ends, by a crash, an abort or a plain exit, are written before
@@ -157,8 +173,27 @@ TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
         }
         output.closeWriteEnd();
         waitpid(child, nullptr, 0);
-        EXPECT_EQ(output.read(), std::string("the last words before the ") + c.name + "\n");
+        EXPECT_EQ(
+            withoutTimes(output.read()), std::string("the last words before the ") + c.name + "\n");
     }
+}
+
+// A fault met in a loop logs its line once, then how often it came again; the count is written
+// when another line comes or the output ends.
+TEST(LogTest, RepeatedLinesAreWrittenOnceWithTheirCount)
+{
+    LogPipe output;
+    Log::setOutput(output.writeEnd(), Log::Buffering::LineByLine);
+    for (int i = 0; i < 40; ++i)
+        hylog("cannot create the documents folder %s", "/tmp/x");
+    hylog("another line");
+    hylog("another line");
+    Log::setOutput(STDERR_FILENO, Log::Buffering::LineByLine);
+    EXPECT_EQ(withoutTimes(output.read()),
+        "cannot create the documents folder /tmp/x\n"
+        "last line repeated 39 times\n"
+        "another line\n"
+        "last line repeated once\n");
 }
 
 }  // namespace

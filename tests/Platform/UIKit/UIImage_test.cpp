@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,18 @@ TEST(UIImage, StretchesTheColumnAfterTheCapOrTheWholePicture)
         EXPECT_TRUE(pixelNear(target, probe.x, 2, probe.expected)) << "cap " << probe.cap;
     }
     EXPECT_EQ(UIImage::imageNamed("stripes.png"), image);
+}
+
+// Without a resources folder at all, which the launch reports once, the pictures are empty and
+// none is logged on its own: a screen of pictures would log dozens of lines saying the same.
+TEST(UIImage, NoPictureIsLoggedWhenTheResourcesFolderIsMissing)
+{
+    ScopedResources resources;
+    Paths::setResourcesDirectory(resources.file("no-such-folder"));
+    const LogCapture log;
+    for (const char* name : {"icon.png", "button.png"})
+        EXPECT_EQ(UIImage::imageNamed(name)->size(), (Size{0, 0})) << name;
+    EXPECT_EQ(log.lines(), std::vector<std::string>());
 }
 
 // A picture the installation lacks or holds damaged is shown as nothing: it lays out as 0 x 0,

@@ -1,0 +1,173 @@
+// The program itself, run as a child the way a user starts it: what it says on standard error
+// and how it ends.
+#include "Foundation/Config.h"
+#include "Foundation/FileIO.h"
+#include "Foundation/PlistValue.h"
+#include "support/TempDir.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Ended {
+    int status = -1;     // the exit status, -1 when it did not exit by itself
+    std::string errors;  // what it wrote to standard error
+};
+
+// Runs the program with these arguments and, in its environment, these variables in place of
+// any HONGYUE_ setting of this process's; at most `seconds` before it is killed.
+Ended runProgram(const std::vector<std::string>& arguments,
+    const std::map<std::string, std::string>& variables, int seconds = 20)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!std::string_view(*entry).starts_with("HONGYUE_"))
+            environment.emplace_back(*entry);
+    }
+    for (const auto& [name, value] : variables)
+        environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> all = {HONGYUE_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    Ended ended;
+    EXPECT_EQ(spawned, 0);
+    if (spawned != 0) {
+        close(ends[0]);
+        return ended;
+    }
+    pollfd readable = {ends[0], POLLIN, 0};
+    char bytes[4096];
+    while (poll(&readable, 1, seconds * 1000) > 0) {
+        const ssize_t count = read(ends[0], bytes, sizeof bytes);
+        if (count <= 0)
+            break;
+        ended.errors.append(bytes, size_t(count));
+    }
+    close(ends[0]);
+    kill(child, SIGKILL);  // nothing when it has ended
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        ended.status = WEXITSTATUS(status);
+    return ended;
+}
+
+class LaunchTest : public testing::Test {
+protected:
+    std::string resources() const { return std::string(source()) + "/Resources"; }
+    static const char* source()
+    {
+        const char* dir = std::getenv("HONGYUE_SOURCE_DIR");
+        return dir != nullptr ? dir : ".";
+    }
+
+    TempDir dir;
+};
+
+// A value the run cannot work with ends it at once with one line naming the value and where it
+// came from, and exit status 2, wherever it was set.
+TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
+{
+    const std::string file = dir.file("a-file");
+    ASSERT_TRUE(FileIO::write(file, "x", false));
+    const std::string plistDir = dir.path() + "/plist";
+    ASSERT_TRUE(FileIO::makeDirectories(plistDir));
+    PlistValue config;
+    config.set(Config::SchedulingPort, 70000);
+    config.set(Config::SchedulingServers, PlistValue::Array{"", ""});
+    ASSERT_TRUE(config.writeFile(plistDir + "/config.plist"));
+    const std::string documents = "--documents=" + dir.path() + "/documents";
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--scheduling-port", "0"}, {}, "\"0\" (from --scheduling-port)"},
+        {{"--scheduling-port", "70000"}, {}, "\"70000\" (from --scheduling-port)"},
+        {{"--scheduling-port=abc"}, {}, "\"abc\" (from --scheduling-port)"},
+        {{"--scheduling-port", "-1"}, {}, "\"-1\" (from --scheduling-port)"},
+        {{"--scheduling-servers", ""}, {}, "\"\" (from --scheduling-servers)"},
+        {{"--scheduling-servers", ",,,"}, {}, "\",,,\" (from --scheduling-servers)"},
+        {{}, {{"HONGYUE_SCHEDULING_PORT", "abc"}},
+            "\"abc\" (from HONGYUE_SCHEDULING_PORT in the environment)"},
+        {{}, {{"HONGYUE_SCHEDULING_SERVERS", ",,,"}},
+            "\",,,\" (from HONGYUE_SCHEDULING_SERVERS in the environment)"},
+        {{"--resources", plistDir}, {},
+            "\"70000\" (from SchedulingPort in " + plistDir + "/config.plist)"},
+        {{"--resources", plistDir, "--scheduling-port", "8000"}, {},
+            "\",\" (from SchedulingServers in " + plistDir + "/config.plist)"},
+        {{"--documents", file}, {}, "--documents \"" + file + "\": a file, not a folder"},
+        {{"--documents", "--headless"}, {}, "--documents needs a value"},
+        {{"--resources", dir.path() + "/none"}, {}, "--resources \"" + dir.path() + "/none\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"--headless", "--seconds", "5", documents};
+        if (c.arguments.empty() || c.arguments.front() != "--resources")
+            arguments.insert(arguments.end(), {"--resources", resources()});
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(c.said);
+        const Ended ended = runProgram(arguments, c.environment);
+        EXPECT_EQ(ended.status, 2);
+        EXPECT_NE(ended.errors.find(c.said), std::string::npos) << ended.errors;
+        EXPECT_EQ(std::ranges::count(ended.errors, '\n'), 1) << ended.errors;
+    }
+}
+
+// A run that starts: a screenshots folder that is missing is made, and every line of the log
+// starts with the time it was written.
+TEST_F(LaunchTest, ARunMakesItsScreenshotsFolderAndTimesEveryLine)
+{
+    const std::string shots = dir.path() + "/new/shots";
+    const Ended ended =
+        runProgram({"--headless", "--seconds", "0.3", "--resources", resources(), "--documents",
+                       dir.path() + "/documents", "--screenshots", shots, "--scheduling-port", "1"},
+            {});
+    EXPECT_EQ(ended.status, 0) << ended.errors;
+    EXPECT_TRUE(std::filesystem::exists(shots + "/startup-progress.png"));
+    const std::regex timed("^[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} [^ ]");
+    std::istringstream lines(ended.errors);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_TRUE(std::regex_search(line, timed)) << line;
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace
