@@ -150,14 +150,6 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
 // another one and its answers come before the next frame.
 TEST_F(StockChartScreen, ThePriceArrowOfTheQuoteStaysWhenTheScreenComesBack)
 {
-    const auto openAndAnswer = [&] {
-        OrvViewControllerMgr::setCurrentSecurity("SH600000", "浦发银行", 1);
-        manager().switchCurView(ScreenId::StockChart, std::nullopt);
-        OrvViewControllerMgr::requestChartData("SH600000", 1, false);
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        RunLoop::main().advance(1);
-        headless.render();
-    };
     const UIImageView* arrow = nullptr;
     const auto arrowInk = [&] {
         const Rect box = arrow->convertRect(arrow->bounds(), nullptr);
@@ -185,7 +177,7 @@ TEST_F(StockChartScreen, ThePriceArrowOfTheQuoteStaysWhenTheScreenComesBack)
     manager().popToRootView();
     RunLoop::main().advance(1);
     headless.render();
-    ASSERT_NO_FATAL_FAILURE(openAndAnswer());
+    ASSERT_NO_FATAL_FAILURE(openHeld());
     EXPECT_FALSE(arrow->isHidden());
     EXPECT_GT(arrowInk(), 20);
 }
