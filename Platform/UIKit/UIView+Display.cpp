@@ -113,15 +113,6 @@ void UIView::drawContent(const Rect& visible)
     }
 }
 
-// A view that left the window draws again when it is next seen.
-void UIView::releasePicture()
-{
-    picture_.release();
-    visibleArea_ = {};
-    needsDisplay_ = true;
-    subtreeChanged_ = true;
-}
-
 void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
 {
     compositeTree(cr, damage, ViewOcclusion(*this, cr, damage));

@@ -312,10 +312,12 @@ void UIView::removeFromSuperview()
     }
 }
 
+// A view out of the window keeps its picture (all but the pixels of blank tiles), so coming back
+// draws nothing again.
 void UIView::notifyMovedToWindow()
 {
     if (window() == nullptr) {
-        releasePicture();
+        picture_.dropBlankPixels();
     }
     didMoveToWindow();
     for (const auto& view : std::vector(subviews_)) {

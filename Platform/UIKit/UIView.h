@@ -35,13 +35,15 @@ enum UIViewAutoresizing : unsigned {
 // bounds sits in the superview, and the transform turns or scales the view about that centre.
 // The frame is the upright box of the transformed view in the superview.
 //
-// Drawing: a view draws into its own picture (ViewPicture), kept until setNeedsDisplay asks for
-// a new one and only for the part that can be seen: what clipping ancestors (scroll views) hide
-// is not drawn, and a view that leaves the window gives its picture up until it returns. A
-// frame puts every visible picture together, each over its background colour and under its
-// subviews and its layer's border. A frame puts together only the pixels that changed: each
-// view remembers the pixels its subtree covered, and a view that changed (moved, showed, hid,
-// drew again, changed its look) marks where it was and where it is now.
+// Drawing: a view draws into its own picture (ViewPicture) at its first display, after
+// setNeedsDisplay and after a size change, and keeps it out of sight and out of the window, so
+// coming back draws nothing again: some views' drawing resets what their screen set since. A
+// view larger than a picture tile draws and keeps only the tiles that can be seen (what
+// clipping ancestors, scroll views, hide is not drawn). A frame puts every visible picture
+// together, each over its background colour and under its subviews and its layer's border. A
+// frame puts together only the pixels that changed: each view remembers the pixels its subtree
+// covered, and a view that changed (moved, showed, hid, drew again, changed its look) marks
+// where it was and where it is now.
 class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     explicit UIView(const Rect& frame = {});
@@ -135,6 +137,7 @@ public:
 
     // Layout: layoutSubviews runs before the next drawing after setNeedsLayout or a size change.
     void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
     void layoutIfNeeded();
     virtual void layoutSubviews() {}
     virtual Size sizeThatFits(Size size) const { return size; }
@@ -210,7 +213,6 @@ private:
     // clear, because what they show of themselves may have changed.
     void display(const Rect& visible, bool areaMoved);
     void drawContent(const Rect& visible);
-    void releasePicture();
     // Marks this view and its ancestors for the next frame pass and damage collection.
     void markBranch();
     void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage,

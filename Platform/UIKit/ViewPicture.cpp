@@ -47,7 +47,7 @@ void ViewPicture::invalidate(const Rect& rect, Redraw redraw)
             continue;
         }
         // Between pixels a clip's edge would blend the old picture into the new.
-        const bool wholePixels = tile.surface->scale() == std::floor(tile.surface->scale());
+        const bool wholePixels = scale_ == std::floor(scale_);
         if (redraw == Redraw::Tiles || !wholePixels) {
             tile.stale = true;
         } else {
@@ -56,9 +56,13 @@ void ViewPicture::invalidate(const Rect& rect, Redraw redraw)
     }
 }
 
-void ViewPicture::release()
+void ViewPicture::dropBlankPixels()
 {
-    tiles_.clear();
+    for (Tile& tile : tiles_) {
+        if (tile.blank) {
+            tile.surface.reset();
+        }
+    }
 }
 
 ViewPicture::Tile* ViewPicture::find(int column, int row)
@@ -77,10 +81,18 @@ ViewPicture::Drawn ViewPicture::update(
         bounds_ = bounds;
         scale_ = scale;
     }
-    const Rect shown = CGRectIntersection(bounds, visible);
+    Rect shown = CGRectIntersection(bounds, visible);
     if (CGRectIsEmpty(shown)) {
-        tiles_.clear();
-        return {};
+        // A view of one tile draws it at its first display wherever it lies, as it would in
+        // sight, and keeps it; it draws again only once in sight. A larger view keeps nothing.
+        const bool oneTile = bounds.width <= kTileSide && bounds.height <= kTileSide;
+        if (!oneTile) {
+            tiles_.clear();
+        }
+        if (!oneTile || !tiles_.empty() || CGRectIsEmpty(bounds)) {
+            return {};
+        }
+        shown = bounds;
     }
     // Tile indices relative to the bounds' corner; whole pixels, so tiles meet without seams.
     const int firstColumn = int(std::floor((shown.x - bounds.x) / kTileSide));
@@ -100,8 +112,7 @@ ViewPicture::Drawn ViewPicture::update(
                 const double y = bounds.y + double(row) * kTileSide;
                 const Rect rect{x, y, std::min<double>(kTileSide, bounds.maxX() - x),
                     std::min<double>(kTileSide, bounds.maxY() - y)};
-                tiles_.push_back(
-                    {column, row, rect, std::make_unique<Surface>(rect.size(), scale), true, {}});
+                tiles_.push_back({column, row, rect, nullptr, true, {}});
                 tile = &tiles_.back();
             }
             // Cleared first: what the drawing invalidates waits for the next update.
@@ -121,8 +132,12 @@ ViewPicture::Drawn ViewPicture::update(
     return drawn;
 }
 
-void ViewPicture::draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint)
+void ViewPicture::draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint) const
 {
+    // A blank tile is transparent whole, as a new surface is.
+    if (tile.surface == nullptr) {
+        tile.surface = std::make_unique<Surface>(tile.rect.size(), scale_);
+    }
     CairoContext context(*tile.surface);
     context.translate(-tile.rect.x, -tile.rect.y);
     if (part) {
@@ -157,7 +172,9 @@ size_t ViewPicture::byteCount() const
 {
     size_t bytes = 0;
     for (const Tile& tile : tiles_) {
-        bytes += size_t(tile.surface->width()) * size_t(tile.surface->height()) * 4;
+        if (tile.surface != nullptr) {
+            bytes += size_t(tile.surface->width()) * size_t(tile.surface->height()) * 4;
+        }
     }
     return bytes;
 }

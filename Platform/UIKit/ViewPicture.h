@@ -10,12 +10,14 @@
 class Surface;
 typedef struct _cairo cairo_t;
 
-// What a drawing view has drawn, kept only for the part of it that can be seen. The view's
-// bounds are cut into square tiles of kTileSide points, anchored at the bounds' top-left corner;
-// a tile exists only while it meets the visible area, and is drawn when it first does. A view
-// smaller than a tile has one tile the size of its bounds, so small views cost what they always
-// did, while a list drawn as one view 20,000 points high costs the few tiles on screen. Tiles
-// hold the screen's scale in pixels a point.
+// What a drawing view has drawn. The view's bounds are cut into square tiles of kTileSide points,
+// anchored at the bounds' top-left corner. A view no larger than a tile has one tile the size of
+// its bounds, drawn at its first display even out of sight and kept out of sight, so coming
+// back into sight draws nothing again (an invalidated one waits until it is in sight). A larger
+// view draws a tile when it first meets the visible area and keeps it only while it does, so a
+// list drawn as one view 20,000 points high costs the few tiles on screen (its drawing must then
+// draw only what it is asked for and change nothing else). Tiles hold the screen's scale in
+// pixels a point.
 class ViewPicture {
 public:
     static constexpr int kTileSide = 512;
@@ -34,8 +36,9 @@ public:
     enum class Redraw { Tiles, Part };
     void invalidate();
     void invalidate(const Rect& rect, Redraw redraw);
-    // Drops every tile; the view is drawn again when it is next seen.
-    void release();
+    // Gives up the pixels of the tiles drawn with nothing on them: they show nothing, so the
+    // picture looks the same; a tile drawn into again gets pixels anew.
+    void dropBlankPixels();
 
     // What an update drew, in bounds coordinates: the tiles drawn whole (new or invalidated
     // whole) and the box around the parts drawn again within the others.
@@ -44,8 +47,9 @@ public:
         Rect parts;
         bool any() const { return wholeTiles || parts.width > 0; }
     };
-    // Brings the tiles in line with what is visible (a rectangle of the bounds): tiles that left
-    // it are released, missing or invalidated ones that meet it are drawn.
+    // Brings the tiles in line with what is visible (a rectangle of the bounds): missing or
+    // invalidated tiles that meet it are drawn, a missing one-tile picture wherever it lies;
+    // tiles of a larger view that left it are released.
     Drawn update(const Rect& bounds, const Rect& visible, const Painter& paint);
 
     // Paints the tiles with the bounds' top-left corner at the context's origin.
@@ -60,6 +64,7 @@ private:
         int column = 0;
         int row = 0;
         Rect rect;  // in bounds coordinates
+        // None only for a blank tile whose pixels were given up.
         std::unique_ptr<Surface> surface;
         bool stale = false;
         // Whole pixels of the tile to draw again, in bounds coordinates; empty for none.
@@ -72,7 +77,7 @@ private:
     Tile* find(int column, int row);
     // Clears the tile, or only `part` (whole pixels of it), and draws that again, clipped to
     // the tile.
-    static void draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint);
+    void draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint) const;
 
     std::vector<Tile> tiles_;
     // The bounds the tiles were cut from and the screen's scale they were drawn at; a change of

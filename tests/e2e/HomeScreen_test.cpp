@@ -1,5 +1,9 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/CustomClasses/ScrollTextView.h"
+#include "UIKit/UILabel.h"
 
 #include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
@@ -175,6 +179,38 @@ TEST_F(HomeScreen, TickerRestsWhileAnotherScreenIsOnTop)
     host.nav->popViewControllerAnimated(false);
     headless.render();
     EXPECT_TRUE(home->indexBar().isRotating());
+}
+
+// The message ticker on the icon page keeps the message's colour and place when the page comes
+// back into sight and when the home screen comes back over another screen.
+TEST_F(HomeScreen, TheTickerKeepsItsMessagesColourAndPlaceAcrossAReturn)
+{
+    home->menuItemClick(home->functionMenu().get(), 0);  // "功能表": the icon page
+    RunLoop::main().advance(1);
+    headless.render();
+    const std::string document =
+        "<wml><tlt t=\"0\" s=\"0\" c=\"FF0000\">上证指数最新3036.09点</tlt></wml>";
+    EngineInternals::serviceTexts(*e).scrolldata.assign(document.begin(), document.end());
+    e->observer->fireScrollWML(nullptr);
+    headless.render();
+    const UILabel& label = home->iconGrid().ticker().label();
+    const auto asSent = [&] {
+        return label.text() == "上证指数最新3036.09点" &&
+            label.textColor() == UIColor{1, 0, 0, 1} && label.frame().x == 5;
+    };
+    ASSERT_TRUE(asSent());
+
+    home->scroller().setContentOffset({0, 0});
+    headless.render();
+    home->scroller().setContentOffset({320, 0});
+    headless.render();
+    EXPECT_TRUE(asSent()) << "back in sight";
+
+    host.nav->pushViewController(screens[1], false);
+    headless.render();
+    host.nav->popViewControllerAnimated(false);
+    headless.render();
+    EXPECT_TRUE(asSent()) << "back on the home screen";
 }
 
 TEST_F(HomeScreen, FrontPageLooksRight)

@@ -14,6 +14,7 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIImageView.h"
 #include "UIKit/UISwitch.h"
 #include "support/EngineInternals.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -143,6 +144,42 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
     EngineInternals::security(*e).stk_code = "SH600000";
     chart->switchInfoView();
     EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::Summary);
+}
+
+// The quote bar's arrow, shown by the quote answer, shows again when the screen comes back from
+// another one and its answers come before the next frame.
+TEST_F(StockChartScreen, ThePriceArrowOfTheQuoteStaysWhenTheScreenComesBack)
+{
+    const UIImageView* arrow = nullptr;
+    const auto arrowInk = [&] {
+        const Rect box = arrow->convertRect(arrow->bounds(), nullptr);
+        int bright = 0;
+        for (int y = int(box.y); y < int(box.maxY()); ++y) {
+            for (int x = int(box.x); x < int(box.maxX()); ++x) {
+                const Surface::Pixel pixel = headless.surface().pixel(x, y);
+                bright += pixel.red > 200 && pixel.green > 200 && pixel.blue > 200 ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    // The first time, a frame shows the screen before its answers come.
+    OrvViewControllerMgr::setCurrentSecurity("SH600000", "浦发银行", 1);
+    manager().switchCurView(ScreenId::StockChart, std::nullopt);
+    headless.render();
+    arrow = &chart->quoteBar().arrowView();
+    OrvViewControllerMgr::requestChartData("SH600000", 1, false);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    RunLoop::main().advance(1);
+    headless.render();
+    ASSERT_FALSE(arrow->isHidden()) << "the held quote is not flat";
+    ASSERT_GT(arrowInk(), 20);
+
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    headless.render();
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    EXPECT_FALSE(arrow->isHidden());
+    EXPECT_GT(arrowInk(), 20);
 }
 
 // The F10 question of the chart's function menu, answered by touch over a stored user.plist.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 namespace {
 
@@ -63,6 +64,7 @@ void CustomToolBar::clearData()
     itemBeginTagArray.clear();
     btnSelArray.clear();
     laidOut_.clear();
+    dueHighlights_.clear();
     setNeedsLayout();
 }
 
@@ -144,13 +146,6 @@ int CustomToolBar::highlightedItem(int group) const
 
 // --- Layout -----------------------------------------------------------------------------------
 
-// A bar back in a window opens the chosen group again, its strips at their highlights, as on its
-// first showing.
-void CustomToolBar::didMoveToWindow()
-{
-    setNeedsLayout();
-}
-
 void CustomToolBar::layoutSubviews()
 {
     const Rect rect = bounds();
@@ -164,9 +159,13 @@ void CustomToolBar::layoutSubviews()
     const double height = cut(rect.height);
     const int count = static_cast<int>(groups_.size());
     int index = 0;
-    for (const auto& [key, group] : groups_) {
+    for (CustomToolBarGroup group : groups_ | std::views::values) {
+        if (const auto due = dueHighlights_.find(index); due != dueHighlights_.end()) {
+            group.selIndex = due->second;
+        }
         layOutGroup(group, index++, count, width, height);
     }
+    dueHighlights_.clear();
     if (count > 0) {
         expandToolBar(curGroupBtnIndex, false);
     }
@@ -386,10 +385,10 @@ void CustomToolBar::setSelBtnStatus(int group, int item)
     if (group < 0 || group >= static_cast<int>(groups_.size())) {
         return;
     }
-    // The highlight shown is also written into the group's description, so that the next
-    // layout, which builds the bar anew from the descriptions, shows it too.
-    CustomToolBarGroup& described = std::next(groups_.begin(), group)->second;
-    described.selIndex = item >= 0 && size_t(item) < described.items.size() ? item : -1;
+    if (needsLayout()) {
+        const CustomToolBarGroup& described = std::next(groups_.begin(), group)->second;
+        dueHighlights_[group] = item >= 0 && size_t(item) < described.items.size() ? item : -1;
+    }
     if (!hasGroup(group)) {
         return;
     }

@@ -41,9 +41,9 @@ struct CustomToolBarGroup {
 // The grouped button bar along the bottom of the landscape chart pages: groups stacked like
 // folder tabs, exactly one open with its strip of rounded items (paged with flip buttons when
 // they do not fit), the others' group buttons at the bar's two ends. The bar only shows and
-// reports. It is laid out anew from the descriptions, which keep the highlights set since, at the
-// next layout after a description, a measure or its size changed and when it comes back to a
-// window; each new layout opens the chosen group again. The bar draws nothing itself.
+// reports. It is laid out anew from the descriptions at the next layout after a description, a
+// measure or its size changed; each new layout opens the chosen group again and shows each
+// description's highlight. The bar draws nothing itself.
 class CustomToolBar : public UIView {
 public:
     // Item tags a group owns.
@@ -67,7 +67,8 @@ public:
     void expandLeft(int group, bool animated);
     void expandRight(int group, bool animated);
     // Highlights item `item` of a group; an item the group does not have leaves none highlighted.
-    // A highlight set before the bar is first laid out, or between two layouts, is kept.
+    // A highlight set while a layout is due (before the bar is first laid out, or after new
+    // descriptions) is the one that layout shows.
     void setSelBtnStatus(int group, int item);
     // Scrolls a paging group to the page of an item, or to a page, without animation.
     void setToolBarOffset(int group, int item);
@@ -97,7 +98,6 @@ public:
 
     void layoutSubviews() override;
     bool drawsContent() const override { return false; }
-    void didMoveToWindow() override;
 
 protected:
     // Where a group's parts go in a bar w x h of n groups.
@@ -171,6 +171,8 @@ private:
     void pageAction(UIControl& sender);
 
     std::map<int, CustomToolBarGroup> groups_;
+    // By group index: the highlights set while a layout was due, which it shows.
+    std::map<int, int> dueHighlights_;
     std::vector<int> itemBeginTagArray;
     std::vector<std::shared_ptr<UIButton>> btnSelArray;
     std::shared_ptr<UIImageView> infoBGView;

@@ -175,17 +175,44 @@ TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag)
     // Another group's highlight stays.
     EXPECT_EQ(bar->highlightedItem(0), 5);
 
-    // A new layout keeps the highlight and opens the chosen group again.
+    // A new layout shows the descriptions' highlights again and opens the chosen group.
     bar->setNeedsLayout();
     render();
-    EXPECT_EQ(bar->highlightedItem(1), 3);
-    EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::white());
+    EXPECT_EQ(bar->highlightedItem(1), 0);
+    EXPECT_EQ(bar->itemButton(1, 0)->backgroundColor(), UIColor::white());
+    EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::clear());
     EXPECT_EQ(containerX(*bar, 1), 360);
 }
 
-// Highlights set before the first drawing or between two drawings are what the next layout
-// shows, the cleared ones included; the strip opens at the highlighted item's page.
-TEST_F(CustomToolBarTest, HighlightsSetOffScreenSurviveTheNextLayout)
+// Leaving the window and coming back lays nothing out again: the group the user opened stays
+// open, its highlight and its strip's page as the user left them.
+TEST_F(CustomToolBarTest, AReturnToTheWindowKeepsTheOpenedGroupAndItsHighlight)
+{
+    const auto bar = makeBar({0, 285, 480, 35}, chartToolBarGroups());
+    tapCentre(*bar->groupButton(1));
+    loop().advance(CustomToolBar::kOpenSeconds);
+    tapCentre(*bar->itemButton(1, 3));
+    tapCentre(*bar->flipButton(1, true));
+    loop().advance(1);
+    const double page = bar->groupStrip(1)->contentOffset().x;
+    ASSERT_GT(page, 0);
+    render();
+
+    bar->removeFromSuperview();
+    render();
+    window->addSubview(bar);
+    render();
+    EXPECT_EQ(containerX(*bar, 0), 0);
+    EXPECT_EQ(containerX(*bar, 1), 60);
+    EXPECT_EQ(containerX(*bar, 2), 420);
+    EXPECT_EQ(bar->highlightedItem(1), 3);
+    EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::white());
+    EXPECT_EQ(bar->groupStrip(1)->contentOffset().x, page);
+}
+
+// Highlights set while a layout is due (before the first one, or after new descriptions) are what
+// that layout shows, the cleared ones included; the strip opens at the highlighted item's page.
+TEST_F(CustomToolBarTest, HighlightsSetWhileALayoutIsDueSurviveIt)
 {
     auto bar = std::make_shared<CustomToolBar>(Rect{0, 285, 480, 35}, nullptr);
     describeGroups(*bar, chartToolBarGroups());
@@ -201,9 +228,9 @@ TEST_F(CustomToolBarTest, HighlightsSetOffScreenSurviveTheNextLayout)
     EXPECT_EQ(bar->groupStrip(0)->contentOffset().x, 240);
     EXPECT_EQ(bar->highlightedItem(2), 1);
 
+    describeGroups(*bar, chartToolBarGroups());
     bar->setSelBtnStatus(1, 4);
     bar->setSelBtnStatus(2, -1);
-    bar->setNeedsLayout();
     render();
     EXPECT_EQ(bar->highlightedItem(1), 4);
     EXPECT_EQ(bar->highlightedItem(2), -1);

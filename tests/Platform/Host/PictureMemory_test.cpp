@@ -1,4 +1,5 @@
-// What pictures cost: only what can be seen is drawn and kept.
+// What pictures cost: only what can be seen is drawn, and a screen off the window keeps no more
+// than it showed.
 
 #include "Graphics/GraphicsContext.h"
 #include "Host/HeadlessHost.h"
@@ -147,13 +148,14 @@ long residentKilobytes()
     return -1;
 }
 
-// A screen of a full-screen drawn chart over a table of rows.
+// A screen of a drawn chart over a table of rows.
 class ChartScreen : public UIViewController, public UITableViewDataSource {
 public:
     void loadView() override
     {
         auto root = std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame());
-        root->addSubview(std::make_shared<Chart>(Rect{0, 0, 320, 200}));
+        chart = std::make_shared<Chart>(Rect{0, 0, 320, 200});
+        root->addSubview(chart);
         auto table = std::make_shared<UITableView>(Rect{0, 200, 320, 260});
         table->setDataSource(this);
         root->addSubview(table);
@@ -171,9 +173,12 @@ public:
         cell->detailTextLabel()->setText(std::to_string(3000 + path.row));
         return cell;
     }
+    std::shared_ptr<Chart> chart;
 };
 
-TEST_F(PictureMemoryTest, VisitingThirtyScreensKeepsOnlyTheShownOnesPictures)
+// Each screen keeps what it showed, no more, while it is off the window; visiting the screens
+// again draws none of them again and adds no memory.
+TEST_F(PictureMemoryTest, ScreensVisitedAgainKeepWhatTheyShowedAndDrawNothingAgain)
 {
     std::vector<std::shared_ptr<ChartScreen>> screens;
     for (int i = 0; i < 30; ++i) {
@@ -183,27 +188,39 @@ TEST_F(PictureMemoryTest, VisitingThirtyScreensKeepsOnlyTheShownOnesPictures)
     window->setRootViewController(navigation);
     host.render();
     const size_t oneScreen = pictureBytes(*window);
-    const long before = residentKilobytes();
-    for (int round = 0; round < 2; ++round) {
+    const auto visitAll = [&] {
         for (size_t i = 1; i < screens.size(); ++i) {
             navigation->pushViewController(screens[i], false);
             host.render();
         }
         navigation->popToRootViewControllerAnimated(false);
         host.render();
-    }
-    size_t held = 0;
-    for (const auto& screen : screens) {
-        held += pictureBytes(*screen->view());
-    }
+    };
+    const auto held = [&] {
+        size_t bytes = 0;
+        for (const auto& screen : screens) {
+            bytes += pictureBytes(*screen->view());
+        }
+        return bytes;
+    };
+    const auto chartDraws = [&] {
+        int draws = 0;
+        for (const auto& screen : screens) {
+            draws += screen->chart->draws;
+        }
+        return draws;
+    };
+    visitAll();
+    const size_t afterFirstVisits = held();
+    const long before = residentKilobytes();
+    visitAll();
     const long after = residentKilobytes();
-    std::printf(
-        "[ memory   ] one screen's pictures %zu KiB; all 30 screens hold %zu KiB after the visits; "
-        "resident %ld KiB before, %ld KiB after\n",
-        oneScreen / 1024, held / 1024, before, after);
-    // Only the first screen, back on show, holds pictures again.
-    EXPECT_EQ(held, pictureBytes(*screens.front()->view()));
-    EXPECT_LE(held, oneScreen);
+    std::printf("[ memory   ] one screen's pictures %zu KiB; all 30 screens hold %zu KiB; resident "
+                "%ld KiB before the second visits, %ld KiB after\n",
+        oneScreen / 1024, afterFirstVisits / 1024, before, after);
+    EXPECT_EQ(chartDraws(), 30);
+    EXPECT_EQ(held(), afterFirstVisits);
+    EXPECT_LE(afterFirstVisits, screens.size() * oneScreen);
 }
 
 }  // namespace
