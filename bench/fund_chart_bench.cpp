@@ -74,6 +74,10 @@ void holdFund()
         structure->prvitestock = 92340000;
         funds.openfundstructlist.push_back(structure);
     }
+    // The pages' records are the shown fund's own, so each page draws them.
+    for (RecordOwner* owner :
+        {&funds.detailOwner, &funds.holdOwner, &funds.sharesOwner, &funds.structOwner})
+        owner->held = row->code;
 }
 
 void runPageFrames(benchmark::State& state, OpenFundMinuteViewController::Page page)

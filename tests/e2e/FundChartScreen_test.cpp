@@ -110,6 +110,31 @@ protected:
         }
         ADD_FAILURE() << "no page button " << tag;
     }
+    // The packets the engine queued, in order, left queued for an exchange.
+    std::vector<Frame> queuedFrames()
+    {
+        std::vector<Frame> frames;
+        for (const Bytes& block : queued()) {
+            const std::vector<Frame> packets = framesOf(block).value_or(std::vector<Frame>{});
+            frames.insert(frames.end(), packets.begin(), packets.end());
+        }
+        return frames;
+    }
+    // What a page of the chart draws: the overview's texts, a table page's rows.
+    std::vector<std::string> drawnOn(OpenFundMinuteViewController::Page page)
+    {
+        using Page = OpenFundMinuteViewController::Page;
+        if (page == Page::Overview)
+            return textsOf(chart->overviewPage().detailView());
+        OpenFundPageGrid& grid = page == Page::Holdings
+            ? static_cast<OpenFundPageGrid&>(chart->holdingsPage().grid())
+            : page == Page::Shares ? static_cast<OpenFundPageGrid&>(chart->sharesPage().grid())
+                                   : static_cast<OpenFundPageGrid&>(chart->structurePage().grid());
+        std::vector<std::string> rows;
+        for (int row = 0; row < grid.getTableRowCount(); ++row)
+            rows.push_back(grid.getCurSelRow(row)->m_items.at(0)->m_title);
+        return rows;
+    }
     void openMenuAndTap(int item)
     {
         const auto& items = chart->bottomBar().items();
@@ -328,6 +353,92 @@ TEST_F(FundNewsListScreen, LeavingTheNewsListLetsTheNewsGo)
     manager().popView(false);
     settle();
     EXPECT_TRUE(e->funds().openfundnewslist.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using Page = OpenFundMinuteViewController::Page;
+
+struct FundPageCase {
+    Page page;
+    uint16_t type;
+    void (DataEngine::*request)(std::string_view);
+};
+constexpr FundPageCase kFundPages[] = {
+    {Page::Overview, kOverview, &DataEngine::requestOpenFundDetail},
+    {Page::Holdings, kHoldings, &DataEngine::requestOpenFundHolderStock},
+    {Page::Shares, kShares, &DataEngine::requestOpenFundShares},
+    {Page::Structure, kStructure, &DataEngine::requestOpenFundStruct}};
+
+// A walk to the next fund after a page was answered for the last one: back on that page, it is
+// asked for the new fund and shows nothing of the last one's until the answer comes.
+TEST_F(FundChartScreen, AfterAWalkAPageOfTheLastFundIsAskedForAndNotDrawn)
+{
+    for (const FundPageCase& c : kFundPages) {
+        ASSERT_NO_FATAL_FAILURE(openFund(0));
+        tapTab(c.page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        ASSERT_FALSE(drawnOn(c.page).empty()) << int(c.page);
+        tapTab(Page::Trend);
+        tapQuoteBar(true);
+        ASSERT_EQ(typesOf(exchangedRequests()), (std::vector<uint16_t>{kFundInfo, kFundTrend}));
+        settle();
+        EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
+        tapTab(c.page);
+        const std::vector<Frame> asked = queuedFrames();
+        ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{c.type}) << int(c.page);
+        EXPECT_EQ(asked[0].body, text(fundRow(1).code));
+        EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        EXPECT_FALSE(drawnOn(c.page).empty()) << int(c.page);
+        manager().popToRootView();
+        settle();
+    }
+    // The overview drawn is the new fund's own.
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    tapTab(Page::Overview);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    const std::string first = e->funds().openfunddetail;
+    tapTab(Page::Trend);
+    tapQuoteBar(true);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    tapTab(Page::Overview);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    const std::vector<std::string> drawn = drawnOn(Page::Overview);
+    EXPECT_FALSE(contains(drawn, first));
+    EXPECT_TRUE(contains(drawn, e->funds().openfunddetail));
+}
+
+// Pages held for another fund (the money fund's overview its own screen left, or any page however
+// it came) are asked for again and never drawn on the fund opened.
+TEST_F(FundChartScreen, PagesHeldForAnotherFundAreAskedForAndNotDrawn)
+{
+    const std::string moneyFund = "OF270004";
+    for (const FundPageCase& c : kFundPages) {
+        ASSERT_NO_FATAL_FAILURE(openFund(2));
+        tapTab(c.page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        manager().popToRootView();
+        settle();
+        (e->*c.request)(c.page == Page::Overview ? moneyFund : fundRow(2).code);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        ASSERT_NO_FATAL_FAILURE(openFund(0));
+        tapTab(c.page);
+        const std::vector<Frame> asked = queuedFrames();
+        ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{c.type}) << int(c.page);
+        EXPECT_EQ(asked[0].body, text(fundRow(0).code));
+        EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        EXPECT_FALSE(drawnOn(c.page).empty()) << int(c.page);
+        manager().popToRootView();
+        settle();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/Funds/FundState.h"
+#include "Graphics/RecordingContext.h"
+#include "Market/View/OpenFundDetailView.h"
 #include "Market/View/OpenFundStockView.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
 #include "e2e/ScreensOverQuoteServer.h"
@@ -321,3 +324,50 @@ TEST_F(FundListScreen, ARefreshBeforeAnyAnswerAsksAWholePage)
     ASSERT_TRUE(screen->listView().rows().empty());
     expectRefreshAsksTheFirstPage();
 }
+
+namespace {
+
+std::vector<std::string> textsOf(UIView& view)
+{
+    RecordingContext context;
+    GraphicsContext::Scope scope(context);
+    view.drawRect(view.bounds());
+    return context.texts();
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The overview screen of a money fund shows the fund chosen: the overview of the one chosen
+// before stays held until the new one's comes, and is not drawn meanwhile.
+TEST_F(FundListScreen, AMoneyFundsOverviewNeverShowsTheFundChosenBefore)
+{
+    const auto overview = makeScreenIn<OpenFundDetailViewController>(ScreenId::FundDetail);
+    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(1));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ASSERT_NO_FATAL_FAILURE(tapRow(0));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    const std::string first = e->funds().openfunddetail;
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(contains(textsOf(overview->detailView()), first));
+
+    host.nav->popViewControllerAnimated(false);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(tapRow(1));
+    EXPECT_EQ(host.nav->topViewController(), overview.get());
+    EXPECT_FALSE(contains(textsOf(overview->detailView()), first));
+    const std::vector<QuoteRequest> asked = exchangedRequests();
+    ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{kOverview});
+    EXPECT_EQ(asked[0].body, text("OF003003"));
+    settle();
+    const std::vector<std::string> drawn = textsOf(overview->detailView());
+    EXPECT_FALSE(contains(drawn, first));
+    EXPECT_TRUE(contains(drawn, e->funds().openfunddetail));
+}
+
+}  // namespace

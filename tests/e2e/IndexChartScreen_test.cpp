@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,25 @@ TEST_F(IndexChartScreen, AFullLoadAsksForWhatTheIndexHas)
         manager().popToRootView();
         RunLoop::main().advance(1);
     }
+}
+
+// A news mark held for another security is never drawn on the index, even while the mark flag
+// of the list row opened before still stands, and the index's own mark is asked for without the
+// other's time.
+TEST_F(IndexChartScreen, AnotherSecuritysNewsMarkIsNeverDrawn)
+{
+    ScreenNavigator::active().memory().list_infoMine = true;
+    e->requestInfoMinTime("SH600519", 0);
+    (void)exchanged();
+    ASSERT_NE(e->marks().infoMineTime, 0);
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_TRUE(chart->infoMineButton().isHidden());
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+    const std::vector<Request> full = exchanged();
+    const Request ownMark{2957, body({text(kIndex), le32(0)})};
+    EXPECT_EQ(std::count(full.begin(), full.end(), ownMark), 1);
+    headless.render();
+    EXPECT_TRUE(chart->infoMineButton().isHidden());
 }
 
 TEST_F(IndexChartScreen, BecomingActiveBeforeTheScreenWasEverBuiltAsksForNothing)

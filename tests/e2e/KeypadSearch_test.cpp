@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -286,6 +287,28 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     ASSERT_FALSE(group.empty());
     EXPECT_EQ(group[0].type, kSecurityStatic);
     EXPECT_EQ(group[0].body, text(first.code));
+}
+
+// A security found by its code, from a row of matches or by its whole code typed, opens with no
+// news mark: the mark of the list row opened before is not its own.
+TEST_F(KeypadSearch, ASecurityFoundByItsCodeOpensWithNoNewsMark)
+{
+    const auto tapFirstMatch = [this] {
+        typeKeys("6");
+        headless.tap(centreOfRow(keypad->table(), 0));
+        RunLoop::main().advance(0.5);
+    };
+    const auto typeWholeCode = [this] { typeKeys("600000"); };
+    for (const auto& open :
+        {std::function<void()>(tapFirstMatch), std::function<void()>(typeWholeCode)}) {
+        manager().popToRootView();
+        ASSERT_NO_FATAL_FAILURE(openKeypad());
+        ScreenNavigator::active().memory().list_infoMine = true;
+        open();
+        EXPECT_NE(host.nav->topViewController(), keypad.get());
+        EXPECT_FALSE(ScreenNavigator::active().memory().list_infoMine);
+        e->clearRequestQueue(true);
+    }
 }
 
 // The pinyin initials of a name, typed in small letters, go in capitals and find the security:

@@ -64,6 +64,8 @@ TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDa
     e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->marks().stockERList.size(), 2u);
+    EXPECT_TRUE(e->holdsExRightsOf("SH600519")) << "the share's records";
+    EXPECT_FALSE(e->holdsExRightsOf("SH000001"));
 }
 
 TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)

@@ -151,10 +151,12 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
 {
     ASSERT_NO_FATAL_FAILURE(openRanking());
     const std::string idx = "SH000001", fut = "SCRB2501", stk = "SZ000001";
+    // The mark held is the stock's: only the stock's request tells the server its time.
     constexpr int32_t kMarkTime = 1030;
     EngineInternals::marks(*e).infoMineTime = kMarkTime;
-    const auto marks = [](const std::string& code) {
-        return Request{2957, body({text(code), le32(kMarkTime)})};
+    EngineInternals::marks(*e).infoMineOwner.held = stk;
+    const auto marks = [&stk](const std::string& code) {
+        return Request{2957, body({text(code), le32(code == stk ? kMarkTime : 0)})};
     };
     const std::vector<Request> indexGroup = {{2939, text(idx)}, {2203, text(idx)},
         {2206, text(idx)}, {2201, body({text(idx), le32(0)})}, {2965, body({text(idx), le16(0)})}};

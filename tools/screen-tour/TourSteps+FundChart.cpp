@@ -89,10 +89,13 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
     return outcome;
 }
 
+// Any overview held will not do: it must be the shown fund's.
 StepOutcome overviewPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Overview,
-        [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
+    return tabTo(tour, Page::Overview, [] {
+        const DataEngine& e = DataEngine::Instance();
+        return e.holdsFundPageOf(DataEngine::FundPage::Overview, e.funds().openfund_code);
+    });
 }
 
 StepOutcome holdingsPage(TourContext& tour)

@@ -28,7 +28,7 @@ void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt
     RequestGroup group(engine, QueueStart::DropUnsent);
     const auto marksIfHere = [&](InfoMarksAt place) {
         if (place == marksAt && ScreenNavigator::active().memory().list_infoMine)
-            engine.requestInfoMinTime(code, engine.marks().infoMineTime);
+            engine.requestInfoMinTime(code, engine.infoMineTimeOf(code));
     };
     marksIfHere(InfoMarksAt::Start);
     engine.requestSecuritySData(code);

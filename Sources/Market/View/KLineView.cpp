@@ -94,8 +94,8 @@ void KLineView::setDspWidthInKlineTopRect(int32_t width)
 void KLineView::drawBarMarks(GraphicsContext& context, const AxisBand& band) const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const bool exRightsMarks =
-        m_selcycle == Day && engine.security().stk_type == 1 && !engine.marks().stockERList.empty();
+    const bool exRightsMarks = m_selcycle == Day && engine.security().stk_type == 1 &&
+        engine.holdsExRightsOf(engine.kline().klineCode);
     const bool pointLetters = m_seltech == BS;
     if (!exRightsMarks && !pointLetters)
         return;

@@ -240,7 +240,7 @@ Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
 {
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security().stk_minute;
-    const int32_t markTime = engine.marks().infoMineTime;
+    const int32_t markTime = engine.infoMineTimeOf(engine.security().stk_code);
     if (minute == nullptr || !ScreenNavigator::active().memory().list_infoMine ||
         engine.security().securitystaticlist == nullptr || markTime == 0) {
         return {0, 0};

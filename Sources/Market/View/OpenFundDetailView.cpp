@@ -11,19 +11,29 @@
 
 #include <algorithm>
 
-namespace {
-
-const std::string& overview()
-{
-    return DataEngine::Instance().funds().openfunddetail;
-}
-
-}  // namespace
-
 OpenFundDetailView::OpenFundDetailView(const Rect& frame, ViewBaseController* controller)
     : ScrollListView(frame, controller)
 {
     colcount = 1;
+}
+
+// Another fund's page starts without the last one's text or no-data note.
+void OpenFundDetailView::showFund(std::string code)
+{
+    if (code == fund_)
+        return;
+    fund_ = std::move(code);
+    isnodata = false;
+    resizeTo(getRealRect());
+    setNeedsDisplay();
+}
+
+const std::string& OpenFundDetailView::text() const
+{
+    static const std::string none;
+    const DataEngine& e = DataEngine::Instance();
+    return e.holdsFundPageOf(DataEngine::FundPage::Overview, fund_) ? e.funds().openfunddetail
+                                                                    : none;
 }
 
 int OpenFundDetailView::pageHeight(int characters, int wordWidth, int rowHeight, double spacing)
@@ -65,11 +75,11 @@ Rect OpenFundDetailView::getRealRect() const
 {
     if (isnodata)
         return {0, 0, kPageWidth, kPageWidth};
-    const std::string& text = overview();
-    const int characters = int(TextCoding::utf16Length(text));
+    const std::string& shown = text();
+    const int characters = int(TextCoding::utf16Length(shown));
     const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), lineSpacing());
     const double wrapped =
-        text.empty() ? 0 : TextLayout::measure(text, textFont(), kPageWidth).height;
+        shown.empty() ? 0 : TextLayout::measure(shown, textFont(), kPageWidth).height;
     return {0, 0, kPageWidth, std::max(byLength, wrapped)};
 }
 
@@ -82,7 +92,7 @@ void OpenFundDetailView::drawRect(const Rect&)
         drawnoDatatext(context, {0, 0, kPageWidth, double(getRowHeight())});
         return;
     }
-    if (overview().empty())
+    if (text().empty())
         return;
     const Rect page = getRealRect();
     setRtreal(page);
@@ -91,13 +101,13 @@ void OpenFundDetailView::drawRect(const Rect&)
 
 void OpenFundDetailView::drawData(GraphicsContext*, const Rect& rect)
 {
-    Gdip::drawStringInRect2({.fontSize = kFontSize}, overview(), rect, TextAlignment::Left,
+    Gdip::drawStringInRect2({.fontSize = kFontSize}, text(), rect, TextAlignment::Left,
         RecordFormat::namedColor("clrWhiteText"));
 }
 
 void OpenFundDetailView::responseOpenFundDetail(const void*)
 {
-    if (overview().empty())
+    if (text().empty())
         return;
     isnodata = false;
     resizeTo(getRealRect());

@@ -3,6 +3,8 @@
 #include "Market/CustomClasses/ScrollListView.h"
 #include "UIKit/UIFont.h"
 
+#include <string>
+
 // The current fund's overview text (the engine's openfunddetail) in the regular 15-point font,
 // on a page 320 points wide whose height is worked out from the text's length; "暂无数据!" after
 // an answer announced as having no data, until the overview answer comes.
@@ -12,6 +14,9 @@ public:
     static constexpr double kPageWidth = 320;
 
     OpenFundDetailView(const Rect& frame, ViewBaseController* controller);
+
+    // The fund the page shows: the overview held is drawn only when it is this fund's.
+    void showFund(std::string code);
 
     // The page's height for a text of `characters` characters: whole lines of 320 / word width
     // characters, six tenths more for the wrapping, each row height high; each step cut down.
@@ -33,7 +38,12 @@ public:
     void clearViewData() override;
 
 protected:
+    // The text the page draws: the overview held when it is the shown fund's, else none.
+    virtual const std::string& text() const;
     // How much taller than its whole lines the wrapped text runs, and the font it is set in.
     virtual double lineSpacing() const;
     virtual UIFont textFont() const;
+
+private:
+    std::string fund_;
 };

@@ -27,8 +27,13 @@ UIFont OpenFundNewsContentView::textFont() const
     return StandardFonts::GetSysFont();
 }
 
+const std::string& OpenFundNewsContentView::text() const
+{
+    return DataEngine::Instance().funds().openfunddetail;
+}
+
 void OpenFundNewsContentView::drawData(GraphicsContext*, const Rect& rect)
 {
-    Gdip::drawStringInRect(0, DataEngine::Instance().funds().openfunddetail, rect,
-        TextAlignment::Left, RecordFormat::namedColor("clrText"));
+    Gdip::drawStringInRect(
+        0, text(), rect, TextAlignment::Left, RecordFormat::namedColor("clrText"));
 }

@@ -16,6 +16,8 @@ public:
     void responseNoData() override {}
 
 protected:
+    // The engine's fund text as it stands: the page names no fund.
+    const std::string& text() const override;
     double lineSpacing() const override;
     UIFont textFont() const override;
 };

@@ -30,6 +30,9 @@ public:
     void pageDown() override;
     void responseNoData() override;
     void reset() override;
+    // The header and the rows anew from the engine's list, the page kept: after the page's own
+    // list was answered, or when the chart turned to another fund (whose list is not held yet).
+    void listAnswered();
 
 protected:
     OpenFundPageGrid(const Rect& frame, ViewBaseController* controller, bool twoLineFirstColumn,
@@ -39,8 +42,6 @@ protected:
     virtual std::size_t listSize() const = 0;
     // The row of entry `index` of that list, its cells filled (`row` has one cell per column).
     virtual void fillRow(ITEM_ROW& row, std::size_t index) const = 0;
-    // The page's own list was answered: the header and the rows anew, the page kept.
-    void listAnswered();
 
 private:
     void showPageAt(int start);

@@ -27,6 +27,13 @@ const FundState& funds()
     return DataEngine::Instance().funds();
 }
 
+// The rows of the page's list, none while the list held is another fund's than the chart's.
+template <typename List> std::size_t rowsOfShownFund(DataEngine::FundPage page, const List& list)
+{
+    const DataEngine& e = DataEngine::Instance();
+    return e.holdsFundPageOf(page, e.funds().openfund_code) ? list.size() : 0;
+}
+
 // The cells of a row in column order, each a text with its colour.
 struct Cell {
     std::string text;
@@ -53,7 +60,7 @@ OpenFundHolderStockView::OpenFundHolderStockView(const Rect& frame, ViewBaseCont
 
 std::size_t OpenFundHolderStockView::listSize() const
 {
-    return funds().openfundholdlist.size();
+    return rowsOfShownFund(DataEngine::FundPage::Holdings, funds().openfundholdlist);
 }
 
 void OpenFundHolderStockView::fillRow(ITEM_ROW& row, std::size_t index) const
@@ -79,7 +86,7 @@ OpenFundSharesView::OpenFundSharesView(const Rect& frame, ViewBaseController* co
 
 std::size_t OpenFundSharesView::listSize() const
 {
-    return funds().openfundshareslist.size();
+    return rowsOfShownFund(DataEngine::FundPage::Shares, funds().openfundshareslist);
 }
 
 void OpenFundSharesView::fillRow(ITEM_ROW& row, std::size_t index) const
@@ -101,7 +108,7 @@ OpenFundStructView::OpenFundStructView(const Rect& frame, ViewBaseController* co
 
 std::size_t OpenFundStructView::listSize() const
 {
-    return funds().openfundstructlist.size();
+    return rowsOfShownFund(DataEngine::FundPage::Structure, funds().openfundstructlist);
 }
 
 void OpenFundStructView::fillRow(ITEM_ROW& row, std::size_t index) const

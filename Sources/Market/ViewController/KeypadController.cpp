@@ -431,6 +431,8 @@ void KeypadController::didSelectRowAtIndexPath(UITableView& table, NSIndexPath p
         const SecurityKind kind = securityKind(security.type);
         const bool futures = isFuturesKind(kind);
         OrvViewControllerMgr::setCurrentSecurity(security.code, security.name, security.type);
+        // A security found by its code comes with no news mark of a list row.
+        ScreenNavigator::active().memory().list_infoMine = false;
         manager().popToRootView();
         manager().switchCurView(futures ? ScreenId::FuturesChart
                 : isIndexKind(kind)     ? ScreenId::IndexChart

@@ -209,7 +209,7 @@ void Level2MinViewController::requestMoneyFlow(bool full, bool open)
     const Held held = Held::now();
     const bool askMinute = open || !held.minute;
     if (askMinute && ScreenNavigator::active().memory().list_infoMine)
-        e.requestInfoMinTime(code, e.marks().infoMineTime);
+        e.requestInfoMinTime(code, e.infoMineTimeOf(code));
     if (open && held.minute && !full)
         e.requestMargMinute();
     else if (askMinute)

@@ -82,7 +82,7 @@ void MinuteDPViewController::processRefresh(bool full)
             e.requestZDJSData(code, statisticsPosition(points));
     } else {
         if (ScreenNavigator::active().memory().list_infoMine)
-            e.requestInfoMinTime(code, e.marks().infoMineTime);
+            e.requestInfoMinTime(code, e.infoMineTimeOf(code));
         e.requestMinute(code);
         if (hasRiseFallStatistics(code))
             e.requestZDJSData(code, 0);

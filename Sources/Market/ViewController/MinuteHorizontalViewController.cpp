@@ -226,7 +226,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
         e.requestMargMinute();
     } else {
         if (ScreenNavigator::active().memory().list_infoMine)
-            e.requestInfoMinTime(code, e.marks().infoMineTime);
+            e.requestInfoMinTime(code, e.infoMineTimeOf(code));
         e.requestMinute(code);
     }
     for (const char* breadthCode : kBreadthCodes) {

@@ -89,7 +89,7 @@ void MinuteViewController::processRefresh(bool full)
             e.requestMargMinute();
         } else {
             if (ScreenNavigator::active().memory().list_infoMine)
-                e.requestInfoMinTime(code, e.marks().infoMineTime);
+                e.requestInfoMinTime(code, e.infoMineTimeOf(code));
             e.requestMinute(code);
         }
     }

@@ -12,9 +12,9 @@
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundPageControllers.h"
 
-// The screen asks only when the user does something: a page chosen (asked when its data is not
-// held), the refresh button and becoming active (asked whatever is held), a walk to another
-// fund (the trend's group). Pages 1 to 4 are asked for by themselves, outside any group.
+// The screen asks only when the user does something: a page chosen (asked when the fund's data
+// is not held), the refresh button and becoming active (asked whatever is held), a walk to
+// another fund (the trend's group). Pages 1 to 4 are asked for by themselves, outside any group.
 
 namespace {
 
@@ -76,27 +76,25 @@ void OpenFundMinuteViewController::refreshTrend(bool force)
 
 void OpenFundMinuteViewController::refreshListPage(Page page, bool force)
 {
-    // Pages 1 to 4: whether the engine holds the page's data, and its request.
+    // Pages 1 to 4: the engine's record of the page, and its request.
+    using FundPage = DataEngine::FundPage;
     struct ListPage {
-        bool (*held)(const FundState&);
+        FundPage record;
         void (DataEngine::*request)(std::string_view);
     };
     static constexpr ListPage kListPages[kPageCount] = {
-        {nullptr, nullptr},
-        {[](const FundState& f) { return !f.openfunddetail.empty(); },
-            &DataEngine::requestOpenFundDetail},
-        {[](const FundState& f) { return !f.openfundholdlist.empty(); },
-            &DataEngine::requestOpenFundHolderStock},
-        {[](const FundState& f) { return !f.openfundshareslist.empty(); },
-            &DataEngine::requestOpenFundShares},
-        {[](const FundState& f) { return !f.openfundstructlist.empty(); },
-            &DataEngine::requestOpenFundStruct},
+        {FundPage::Overview, nullptr},
+        {FundPage::Overview, &DataEngine::requestOpenFundDetail},
+        {FundPage::Holdings, &DataEngine::requestOpenFundHolderStock},
+        {FundPage::Shares, &DataEngine::requestOpenFundShares},
+        {FundPage::Structure, &DataEngine::requestOpenFundStruct},
     };
     const ListPage& list = kListPages[int(page)];
     if (list.request == nullptr)
         return;
     DataEngine& e = DataEngine::Instance();
-    if (force || !list.held(e.funds())) {
+    followShownFund();
+    if (force || !e.holdsFundPageOf(list.record, e.funds().openfund_code)) {
         (e.*list.request)(sendableCode(e.funds().openfund_code));
         return;
     }
@@ -134,6 +132,7 @@ void OpenFundMinuteViewController::stepThroughList(Step step)
     minuteView->clearViewData();
     minuteView->reset();
     requestTrendGroup(sendableCode(row->getCodeString()));
+    followShownFund();
 }
 
 void OpenFundMinuteViewController::btnAction(UIControl& sender)

@@ -158,6 +158,25 @@ void OpenFundMinuteViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     showFundTitle();
+    followShownFund();
+}
+
+std::array<OpenFundPageGrid*, 3> OpenFundMinuteViewController::tableGrids() const
+{
+    return {&holderstockviewC->grid(), &sharesviewC->grid(), &strcutviewC->grid()};
+}
+
+void OpenFundMinuteViewController::followShownFund()
+{
+    const std::string& code = DataEngine::Instance().funds().openfund_code;
+    if (code == shownFund)
+        return;
+    shownFund = code;
+    detailviewC->detailView().showFund(code);
+    for (OpenFundPageGrid* grid : tableGrids()) {
+        grid->reset();
+        grid->listAnswered();
+    }
 }
 
 void OpenFundMinuteViewController::showFundTitle()
@@ -195,9 +214,7 @@ void OpenFundMinuteViewController::removeSelfView()
     minInfoBar->clearViewData();
     minuteView->clearViewData();
     minuteView->reset();
-    for (OpenFundPageGrid* grid : {static_cast<OpenFundPageGrid*>(&holderstockviewC->grid()),
-             static_cast<OpenFundPageGrid*>(&sharesviewC->grid()),
-             static_cast<OpenFundPageGrid*>(&strcutviewC->grid())}) {
+    for (OpenFundPageGrid* grid : tableGrids()) {
         grid->reset();
         grid->clearViewData();
     }

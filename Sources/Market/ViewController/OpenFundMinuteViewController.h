@@ -3,13 +3,16 @@
 #include "Market/ViewController/PagedScreen.h"
 #include "UIKit/UITabBar.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 class FundMinuteInfoBarEx;
 class IndexBarView;
 class OpenFundDetailViewController;
 class OpenFundHolderStockViewController;
 class OpenFundMinuteView;
+class OpenFundPageGrid;
 class OpenFundSharesViewController;
 class OpenFundStructViewController;
 
@@ -73,6 +76,11 @@ private:
     // A swipe to another page: its tab, then the page asked or redrawn.
     void enterPage(int page) override;
     void showFundTitle();
+    // The pages show the chart's fund: when it changed, what they showed of the last one goes
+    // (the table pages refill from what is held of this one, none until it is answered).
+    void followShownFund();
+    // The holdings, shares and structure pages.
+    std::array<OpenFundPageGrid*, 3> tableGrids() const;
 
     // OpenFundMinuteViewController+Refresh.cpp
     // The previous or next fund of the fund list, wrapping at both ends; the page shown stays.
@@ -91,4 +99,6 @@ private:
     std::shared_ptr<OpenFundHolderStockViewController> holderstockviewC;
     std::shared_ptr<OpenFundSharesViewController> sharesviewC;
     std::shared_ptr<OpenFundStructViewController> strcutviewC;
+    // The fund the pages were last set to show.
+    std::string shownFund;
 };

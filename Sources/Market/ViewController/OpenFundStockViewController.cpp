@@ -8,7 +8,9 @@
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/View/OpenFundStockView.h"
+#include "Market/View/OpenFundDetailView.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
@@ -187,8 +189,13 @@ void OpenFundStockViewController::openFund(const ITEM_ROW& row)
     DataEngine& e = DataEngine::Instance();
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (menuType == kMoneyFunds) {
-        if (navigator != nullptr)
+        if (navigator != nullptr) {
             navigator->switchCurView(int(ScreenId::FundDetail), std::nullopt);
+            // The overview of the fund chosen before is held until this one's comes: not drawn.
+            if (auto* overview = dynamic_cast<OpenFundDetailViewController*>(
+                    navigator->screenIn(ScreenId::FundDetail)))
+                overview->detailView().showFund(row.code);
+        }
         e.requestOpenFundDetail(row.code);
         return;
     }

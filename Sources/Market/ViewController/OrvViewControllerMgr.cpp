@@ -423,6 +423,8 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             popView(true);
             engine.addSelfSelStock(record->getCodeString());
         } else {
+            // A security found by its code comes with no news mark of a list row.
+            memory_.list_infoMine = false;
             openChartOf(isIndexKind(kind) ? ScreenId::IndexChart
                     : futures             ? ScreenId::FuturesChart
                                           : ScreenId::StockChart,

@@ -54,6 +54,25 @@ TEST_F(InfoMineAndExRights, TheMarkIsTheFirstFourBytesAndTheNextRequestCarriesIt
     EXPECT_EQ(sent[0][0] >> 6, 0);
 }
 
+// The mark's answer carries no code: it is the security's its request named, and no other
+// security has a mark meanwhile.
+TEST_F(InfoMineAndExRights, TheMarkIsTheSecuritysItsRequestNamed)
+{
+    EXPECT_EQ(e->infoMineTimeOf("SH600000"), 0);
+    e->requestInfoMinTime("SH600000", 0);
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseInfoMinTime, fx::infoMine(1030)));
+    EXPECT_EQ(e->infoMineTimeOf("SH600000"), 1030);
+    EXPECT_EQ(e->infoMineTimeOf("SH000001"), 0);
+    EXPECT_EQ(e->infoMineTimeOf(""), 0);
+    e->requestInfoMinTime("SH000001", e->infoMineTimeOf("SH000001"));
+    EXPECT_EQ(e->infoMineTimeOf("SH600000"), 1030) << "held until the answer";
+    EXPECT_FALSE(fund::parse(&KLineFamily::parseInfoMinTime, Bytes{0x01}));
+    EXPECT_EQ(e->infoMineTimeOf("SH000001"), 0) << "a garbled answer is no mark";
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseInfoMinTime, fx::infoMine(1342)));
+    EXPECT_EQ(e->infoMineTimeOf("SH000001"), 1342);
+    EXPECT_EQ(e->infoMineTimeOf("SH600000"), 0);
+}
+
 TEST_F(InfoMineAndExRights, AnAnswerReplacesTheRecordsInTheOrderSent)
 {
     struct Case {

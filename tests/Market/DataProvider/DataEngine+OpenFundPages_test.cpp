@@ -167,6 +167,48 @@ TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
     EXPECT_EQ(pages(), before);
 }
 
+// The overview, holdings, shares and structure answers carry no code: each is the fund its latest
+// request named; a garbled answer leaves the page and its fund as they were.
+TEST_F(FundPages, EachCodelessPageIsHeldForTheFundItsRequestNamed)
+{
+    using FundPage = DataEngine::FundPage;
+    struct Case {
+        FundPage page;
+        void (DataEngine::*request)(std::string_view);
+        fx::ParserOf<FundFamily> parse;
+        Bytes answer;
+    };
+    const Case cases[] = {
+        {FundPage::Overview, &DataEngine::requestOpenFundDetail, &FundFamily::parseOpenFundDetail,
+            kOverview},
+        {FundPage::Holdings, &DataEngine::requestOpenFundHolderStock,
+            &FundFamily::parseOpenFundHolderStock, kHoldings},
+        {FundPage::Shares, &DataEngine::requestOpenFundShares, &FundFamily::parseOpenFundShares,
+            kShares},
+        {FundPage::Structure, &DataEngine::requestOpenFundStruct, &FundFamily::parseOpenFundStruct,
+            kStructure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.page));
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, "OF160105"));
+        (e->*c.request)("OF160105");
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, "OF160105")) << "asked, not answered";
+        ASSERT_TRUE(fx::parse(c.parse, c.answer));
+        EXPECT_TRUE(e->holdsFundPageOf(c.page, "OF160105"));
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, "OF519001"));
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, ""));
+        // Another fund asked for: the page held stays the first fund's until the answer.
+        (e->*c.request)("OF519001");
+        EXPECT_TRUE(e->holdsFundPageOf(c.page, "OF160105"));
+        EXPECT_FALSE(fx::parse(c.parse, Bytes(c.answer.begin(), c.answer.end() - 1)));
+        EXPECT_TRUE(e->holdsFundPageOf(c.page, "OF160105"));
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, "OF519001"));
+        ASSERT_TRUE(fx::parse(c.parse, c.answer));
+        EXPECT_TRUE(e->holdsFundPageOf(c.page, "OF519001"));
+        EXPECT_FALSE(e->holdsFundPageOf(c.page, "OF160105"));
+    }
+}
+
 TEST_F(FundPages, RequestsCarryTheFundsCodeOrTheNewsId)
 {
     const uint16_t codeTypes[] = {2310, 2311, 2312, 2313, 2314, 2315, 2320};

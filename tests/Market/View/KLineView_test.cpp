@@ -265,7 +265,8 @@ TEST_F(KLineViewTest, TheExRightsTrianglePointsByMode)
     EXPECT_EQ(surface.pixel(8, 8).alpha, 0);
 }
 
-// Bars scrolled out of sight are adjusted too: the indicators read every bar.
+// Bars scrolled out of sight are adjusted too: the indicators read every bar. Records held for
+// another security adjust none.
 TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
 {
     DataEngine& engine = DataEngine::Instance();
@@ -275,13 +276,21 @@ TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
     record->date = 20300101;
     record->mutiplier = 5000;
     EngineInternals::marks(engine).stockERList = {record};
-    std::vector<Bar> prices(10, Bar{1000, 1000, 1000, 1000});
-    holdBars(prices);
-    stock->setWindow(5, 1);
-    stock->responseKline(nullptr);
-    for (const KLineItem& bar : *engine.kline().stk_kline)
-        EXPECT_EQ(bar.erclose, 500);
-    EXPECT_EQ(stock->maxPrice(), 505);
+    EngineInternals::kline(engine).klineCode = "SH600000";
+    struct Case {
+        const char* recordsOf;
+        int32_t close, highest;
+    };
+    for (const Case& c : {Case{"SH600000", 500, 505}, Case{"SH600519", 1000, 1010}}) {
+        EngineInternals::marks(engine).exRightsOwner.held = c.recordsOf;
+        std::vector<Bar> prices(10, Bar{1000, 1000, 1000, 1000});
+        holdBars(prices);
+        stock->setWindow(5, 1);
+        stock->responseKline(nullptr);
+        for (const KLineItem& bar : *engine.kline().stk_kline)
+            EXPECT_EQ(bar.erclose, c.close) << c.recordsOf;
+        EXPECT_EQ(stock->maxPrice(), c.highest) << c.recordsOf;
+    }
 }
 
 TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuartersDown)

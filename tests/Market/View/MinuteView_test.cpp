@@ -349,20 +349,26 @@ TEST_F(MinuteViewTest, BarsShowUnderTheVolumeLabel)
     EXPECT_GT(barPixels(textEnd + 4, textEnd + 30), 20);
 }
 
+// The marker stands before the marked minute, and only for the shown security's own mark.
 TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
 {
     holdSecurity(1, 1000, 1050, 950);
     holdPoints({{1000, 1000, 1}, {1000, 1000, 2}, {1000, 1000, 3}});  // 0930 to 0932
+    const std::string shown = "SH600000";
+    EngineInternals::security(engine()).stk_code = shown;
     ScreenNavigator::active().memory().list_infoMine = true;
     auto view = addChart({0, 0, 320, 300});
     const Rect pane{0, 0, 241, 200};  // one point a pixel
     struct Case {
         int32_t markTime;
+        std::string markOf;
         Point anchor;
     };
     for (const Case& c :
-        {Case{931, {0, 102}}, Case{1500, {2, 102}}, Case{930, {0, 102}}, Case{0, {0, 0}}}) {
+        {Case{931, shown, {0, 102}}, Case{1500, shown, {2, 102}}, Case{930, shown, {0, 102}},
+            Case{0, shown, {0, 0}}, Case{931, "SH600519", {0, 0}}, Case{931, "", {0, 0}}}) {
         EngineInternals::marks(engine()).infoMineTime = c.markTime;
-        EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime;
+        EngineInternals::marks(engine()).infoMineOwner.held = c.markOf;
+        EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime << c.markOf;
     }
 }

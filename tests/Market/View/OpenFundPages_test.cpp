@@ -44,9 +44,32 @@ void holdHoldings(int count)
     }
 }
 
+// The pages' records held as the fund chart's fund's own.
+constexpr const char* kShownFund = "OF160105";
+void holdAsTheShownFunds()
+{
+    FundState& funds = EngineInternals::funds(DataEngine::Instance());
+    funds.openfund_code = kShownFund;
+    for (RecordOwner* owner : {&funds.detailOwner, &funds.holdOwner, &funds.structOwner})
+        owner->held = kShownFund;
+}
+
 }  // namespace
 
-class OpenFundDetailViewTest : public DrawnViewTest {};
+class OpenFundDetailViewTest : public DrawnViewTest {
+protected:
+    void SetUp() override
+    {
+        DrawnViewTest::SetUp();
+        holdAsTheShownFunds();
+    }
+    static std::shared_ptr<OpenFundDetailView> shownFundPage()
+    {
+        auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+        view->showFund(kShownFund);
+        return view;
+    }
+};
 
 TEST_F(OpenFundDetailViewTest, ThePageIsWholeLinesPlusSixTenthsRowsHigh)
 {
@@ -65,7 +88,7 @@ TEST_F(OpenFundDetailViewTest, ThePageIsWholeLinesPlusSixTenthsRowsHigh)
 TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
 {
     auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 320, 200});
-    auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+    auto view = shownFundPage();
     scroller->addView(view);
     DataEngine& engine = DataEngine::Instance();
     EngineInternals::funds(engine).openfunddetail = characters(100);
@@ -83,7 +106,7 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
 
 TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
 {
-    auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+    auto view = shownFundPage();
     DataEngine& engine = DataEngine::Instance();
     // 20 characters are worth nothing by their length alone; 40 wrap to two lines.
     EngineInternals::funds(engine).openfunddetail = characters(20);
@@ -96,7 +119,7 @@ TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
 
 TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
 {
-    auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+    auto view = shownFundPage();
     EngineInternals::funds(DataEngine::Instance()).openfunddetail = characters(50);
     view->responseNoData();
     ASSERT_EQ(texts(record(*view)).size(), 1u);
@@ -161,6 +184,7 @@ protected:
     void SetUp() override
     {
         DrawnViewTest::SetUp();
+        holdAsTheShownFunds();
         holdings = std::make_shared<OpenFundHolderStockView>(Rect{0, 0, 320, 296}, nullptr);
     }
     void TearDown() override

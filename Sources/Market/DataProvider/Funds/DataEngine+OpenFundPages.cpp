@@ -74,9 +74,18 @@ template <typename Record> void readCodeAndName(WireReader& reader, Record& reco
     record.name = reader.readText(kTextField);
 }
 
+// An accepted answer is of the fund its request named.
+bool settled(RecordOwner& owner, bool accepted)
+{
+    if (accepted)
+        owner.settle();
+    return accepted;
+}
+
 }  // namespace
 
-// Each asked for by the fund's code (at most 98 bytes).
+// Each asked for by the fund's code (at most 98 bytes). The answers of the overview, holdings,
+// shares and structure carry no code: their request notes whose they will be.
 void FundFacet::requestOpenFundInfo(std::string_view code)
 {
     EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
@@ -89,22 +98,30 @@ void FundFacet::requestOpenFundTrend(std::string_view code)
 
 void FundFacet::requestOpenFundHolderStock(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundHolding, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.holdOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundHolding, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenFundShares(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundShares, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.sharesOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundShares, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenFundStruct(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundStruct, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.structOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundStruct, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenFundDetail(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundDetail, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.detailOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundDetail, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenNewsList(std::string_view code)
@@ -126,6 +143,21 @@ void FundFacet::requestOpenNewsCentent(int32_t newsId)
 const FundState& FundFacet::funds() const
 {
     return EngineSteps::engine(*this).funds_->state();
+}
+
+// Whether the page's record is held and is the fund's: a page of another fund is asked for
+// again, never shown.
+bool FundFacet::holdsFundPageOf(FundPage page, std::string_view code) const
+{
+    const FundState& funds = this->funds();
+    switch (page) {
+    case FundPage::Overview: return !funds.openfunddetail.empty() && funds.detailOwner.isOf(code);
+    case FundPage::Holdings: return !funds.openfundholdlist.empty() && funds.holdOwner.isOf(code);
+    case FundPage::Shares: return !funds.openfundshareslist.empty() && funds.sharesOwner.isOf(code);
+    case FundPage::Structure:
+        return !funds.openfundstructlist.empty() && funds.structOwner.isOf(code);
+    }
+    return false;
 }
 
 // The user opened the fund of a row of the open-fund list; the chart's walk steps from there.
@@ -197,20 +229,23 @@ bool FundFamily::parseOpenFundHolderStock(const uint8_t* data, int length)
         for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
     };
-    return replaceRows(data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow,
-        state_.openfundholdlist);
+    return settled(state_.holdOwner,
+        replaceRows(data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow,
+            state_.openfundholdlist));
 }
 
 bool FundFamily::parseOpenFundShares(const uint8_t* data, int length)
 {
-    return replaceValueRows(
-        data, length, MessageType::kOpenFundShares, kSharesValues, state_.openfundshareslist);
+    return settled(state_.sharesOwner,
+        replaceValueRows(
+            data, length, MessageType::kOpenFundShares, kSharesValues, state_.openfundshareslist));
 }
 
 bool FundFamily::parseOpenFundStruct(const uint8_t* data, int length)
 {
-    return replaceValueRows(
-        data, length, MessageType::kOpenFundStruct, kStructValues, state_.openfundstructlist);
+    return settled(state_.structOwner,
+        replaceValueRows(
+            data, length, MessageType::kOpenFundStruct, kStructValues, state_.openfundstructlist));
 }
 
 bool FundFamily::parseOpenFundDetail(const uint8_t* data, int length)
@@ -220,6 +255,7 @@ bool FundFamily::parseOpenFundDetail(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kOpenFundDetail))
         return false;
     state_.openfunddetail = std::move(detail);
+    state_.detailOwner.settle();
     return true;
 }
 

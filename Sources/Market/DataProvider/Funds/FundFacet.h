@@ -27,6 +27,9 @@ public:
     void requestOpenNewsList(std::string_view code);
     void requestOpenNewsCentent(int32_t newsId);
     const FundState& funds() const;
+    // The pages whose answers carry no fund code.
+    enum class FundPage : uint8_t { Overview, Holdings, Shares, Structure };
+    bool holdsFundPageOf(FundPage page, std::string_view code) const;
     void openFundOfRow(int32_t row, std::string code, std::string name);
     void forgetFundChart();
     void forgetFundPages();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/ListPaging.h"
+#include "Market/DataProvider/RecordOwner.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,9 @@ struct FundState {
     std::vector<std::shared_ptr<OpenFundSharesItem>> openfundshareslist;
     std::vector<std::shared_ptr<OpenFundStructItem>> openfundstructlist;
     std::string openfunddetail;
+    // Whose fund the overview, holdings, share changes and holder structure held are (their
+    // answers carry no code).
+    RecordOwner detailOwner, holdOwner, sharesOwner, structOwner;
     std::vector<std::shared_ptr<OpenFundNewsItem>> openfundnewslist;
     std::string news_title, news_content;
 };

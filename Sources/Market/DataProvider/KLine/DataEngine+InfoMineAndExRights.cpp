@@ -16,12 +16,12 @@
 
 #include <algorithm>
 
-// time is the mark already held (infoMineTime), so the server learns which one the client
-// knows.
-// The mark already held goes along, so the server can tell whether a newer one exists.
+// time is the security's mark already held (infoMineTimeOf), so the server can tell whether a
+// newer one exists. The answer carries no code: the request notes whose mark it will be.
 void KLineFacet::requestInfoMinTime(std::string_view code, int32_t time)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.klines_->marks_.infoMineOwner.ask(code);
     uint8_t fields[sizeof time] = {};
     WireFormat::storeLE<uint32_t>(fields, uint32_t(time));
     e.sendLevel2Request(MessageType::kInfoMineTime, code, fields, 0);
@@ -35,7 +35,16 @@ bool KLineFamily::parseInfoMinTime(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kInfoMineTime))
         return false;
     marks_.infoMineTime = time;
+    marks_.infoMineOwner.settle();
     return true;
+}
+
+// The time of the mark held when it is the security's, else 0 (no mark): a chart never marks
+// another security's news.
+int32_t KLineFacet::infoMineTimeOf(std::string_view code) const
+{
+    const MarkState& held = marks();
+    return held.infoMineOwner.isOf(code) ? held.infoMineTime : 0;
 }
 
 // Records for forward (type 0) or backward (1) adjustment; with bChange the type becomes the
@@ -47,6 +56,7 @@ void KLineFacet::requestStockEXRight(std::string_view code, int8_t type, bool bC
     DataEngine& e = EngineSteps::engine(*this);
     if (bChange)
         e.klines_->marks_.stockERType = type;
+    e.klines_->marks_.exRightsOwner.ask(code);
     const uint8_t fields[] = {uint8_t(type)};
     e.sendLevel2Request(MessageType::kExRights, code, fields, 0);
 }
@@ -73,7 +83,16 @@ bool KLineFamily::parseStockEXRight(const uint8_t* data, int length)
         records.push_back(std::move(record));
     }
     marks_.stockERList = std::move(records);
+    marks_.exRightsOwner.settle();
     return true;
+}
+
+// Whether ex-rights records of this security are held: another security's never mark or adjust
+// its bars.
+bool KLineFacet::holdsExRightsOf(std::string_view code) const
+{
+    const MarkState& held = marks();
+    return !held.stockERList.empty() && held.exRightsOwner.isOf(code);
 }
 
 // The information-mine time mark, and the ex-rights records with the mode they apply in.
@@ -90,11 +109,16 @@ void KLineFacet::showUnadjustedPrices()
 }
 
 // Writes the ex-rights prices of every held bar from its raw prices under the records and
-// mode held; the indicators read them all, those of bars scrolled out of sight too.
+// mode held; the indicators read them all, those of bars scrolled out of sight too. Records of
+// another security than the bars' adjust nothing.
 void KLineFacet::writeExRightsPrices()
 {
     DataEngine& e = EngineSteps::engine(*this);
-    const std::shared_ptr<KLineArray>& bars = e.klines_->kline_.stk_kline;
-    if (bars)
-        ::writeExRightsPrices(*bars, e.marks().stockERList, e.marks().stockERType);
+    const KLineState& kline = e.klines_->kline_;
+    if (!kline.stk_kline)
+        return;
+    static const std::vector<std::shared_ptr<stockERListItem>> none;
+    const bool own = holdsExRightsOf(kline.klineCode);
+    ::writeExRightsPrices(
+        *kline.stk_kline, own ? e.marks().stockERList : none, e.marks().stockERType);
 }

@@ -133,6 +133,7 @@ void KLineFacet::forgetBarOverlays()
 {
     DataEngine& e = EngineSteps::engine(*this);
     e.klines_->marks_.stockERList.clear();
+    e.klines_->marks_.exRightsOwner.forget();
     e.klines_->barSeries_.strBSInfo.clear();
     e.resetBarSeriesRanges();
     e.klines_->barSeries_.requestDate = 0;

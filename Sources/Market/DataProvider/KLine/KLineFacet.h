@@ -52,6 +52,8 @@ public:
     void requestInfoMinTime(std::string_view code, int32_t time);
     void requestStockEXRight(std::string_view code, int8_t type, bool bChange);
     const MarkState& marks() const;
+    int32_t infoMineTimeOf(std::string_view code) const;
+    bool holdsExRightsOf(std::string_view code) const;
     void showUnadjustedPrices();
     void writeExRightsPrices();
 

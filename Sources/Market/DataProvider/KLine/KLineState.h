@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/KnownBars.h"
+#include "Market/DataProvider/RecordOwner.h"
 
 #include <array>
 #include <cstddef>
@@ -69,6 +70,10 @@ struct BarSeriesState {
 // The information-mine time mark and the ex-rights records with the mode they apply in.
 struct MarkState {
     int32_t infoMineTime = 0;
+    // Whose security the mark held is (its answer carries no code).
+    RecordOwner infoMineOwner;
     int32_t stockERType = 2;
     std::vector<std::shared_ptr<stockERListItem>> stockERList;
+    // Whose security the ex-rights records held are (their answer carries no code).
+    RecordOwner exRightsOwner;
 };
