@@ -6,43 +6,56 @@
 
 void EngineAlertViews::present(EngineAlert alert)
 {
-    forgetDismissed();
     if (alert.kind == EngineAlert::Kind::NetworkTip) {
-        const auto tip = std::ranges::find(shown_, EngineAlert::Kind::NetworkTip, &Shown::kind);
-        if (tip != shown_.end()) {
-            tip->view->setTitle(alert.title);
-            tip->view->setMessage(alert.message);
-            tip->closed = std::move(alert.closed);
+        if (shown_ && shown_->kind == EngineAlert::Kind::NetworkTip && shown_->view->isVisible()) {
+            shown_->view->setTitle(alert.title);
+            shown_->view->setMessage(alert.message);
+            shown_->closed = std::move(alert.closed);
+            return;
+        }
+        const auto tip =
+            std::ranges::find(waiting_, EngineAlert::Kind::NetworkTip, &EngineAlert::kind);
+        if (tip != waiting_.end()) {
+            *tip = std::move(alert);
             return;
         }
     }
-    auto view = std::make_shared<UIAlertView>(alert.title, alert.message, this, alert.button);
-    shown_.push_back({view, alert.kind, std::move(alert.closed)});
-    view->show();
+    waiting_.push_back(std::move(alert));
+    showNextWhenFree();
 }
 
 void EngineAlertViews::withdraw(EngineAlert::Kind kind)
 {
-    for (const Shown& shown : shown_)
-        if (shown.kind == kind)
-            shown.view->dismissWithClickedButtonIndex(0, false);
-    forgetDismissed();
+    std::erase_if(waiting_, [kind](const EngineAlert& alert) { return alert.kind == kind; });
+    if (shown_ && shown_->kind == kind) {
+        const std::shared_ptr<UIAlertView> view = shown_->view;
+        shown_.reset();
+        view->dismissWithClickedButtonIndex(0, false);
+    }
+    showNextWhenFree();
 }
 
 void EngineAlertViews::alertViewClickedButtonAtIndex(UIAlertView& alertView, int)
 {
-    const auto it =
-        std::ranges::find_if(shown_, [&](const Shown& s) { return s.view.get() == &alertView; });
-    if (it == shown_.end())
+    if (!shown_ || shown_->view.get() != &alertView)
         return;
-    // The answer may raise another alert, so the entry goes before it runs.
-    const std::function<void()> closed = std::move(it->closed);
-    shown_.erase(it);
+    // The answer may raise another alert, so the shown one goes before it runs.
+    const std::function<void()> closed = std::move(shown_->closed);
+    shown_.reset();
     if (closed)
         closed();
+    showNextWhenFree();
 }
 
-void EngineAlertViews::forgetDismissed()
+void EngineAlertViews::showNextWhenFree()
 {
-    std::erase_if(shown_, [](const Shown& s) { return !s.view->isVisible(); });
+    if (shown_ && !shown_->view->isVisible())
+        shown_.reset();
+    if (shown_ || waiting_.empty())
+        return;
+    EngineAlert next = std::move(waiting_.front());
+    waiting_.pop_front();
+    auto view = std::make_shared<UIAlertView>(next.title, next.message, this, next.button);
+    shown_ = std::make_unique<Shown>(Shown{view, next.kind, std::move(next.closed)});
+    view->show();
 }

@@ -3,13 +3,14 @@
 #include "Market/DataProvider/EngineAlert.h"
 #include "UIKit/UIAlertViewDelegate.h"
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 class UIAlertView;
 
 // Shows the engine's alerts as alert views over the key window and hands the tapped button back
-// to the engine. The network tip is one box that each failure re-words; the other alerts stack.
+// to the engine. One alert is on screen at a time; the others wait their turn in order. The
+// network tip is one box that each failure re-words, on screen or waiting.
 class EngineAlertViews : public EngineAlertPresenter, public UIAlertViewDelegate {
 public:
     void present(EngineAlert alert) override;
@@ -22,7 +23,9 @@ private:
         EngineAlert::Kind kind;
         std::function<void()> closed;
     };
-    void forgetDismissed();
+    // The shown alert gone by other hands leaves room for the next.
+    void showNextWhenFree();
 
-    std::vector<Shown> shown_;
+    std::unique_ptr<Shown> shown_;
+    std::deque<EngineAlert> waiting_;
 };

@@ -30,6 +30,7 @@ constexpr auto kEndingThreadWait = std::chrono::milliseconds(100);
 
 constexpr unsigned kCodeNoConnection = 1;
 constexpr unsigned kCodeIdle = 2;
+constexpr unsigned kCodeProxyUnreachable = 3;
 constexpr unsigned kCodeTransferFailed = 5;
 
 using Clock = std::chrono::steady_clock;
@@ -70,15 +71,22 @@ std::shared_ptr<NetContext> currentContext()
     return net.current;
 }
 
-int ConnectServer(const NetContext& context)
+// One connection attempt: a socket, or -1 with the code its round reports when it is the last.
+struct Attempt {
+    int fd = -1;
+    unsigned failureCode = kCodeNoConnection;
+};
+
+Attempt ConnectServer(const NetContext& context)
 {
     if (context.proxy()) {
         HY_TRACE("Connect Server use proxy");
-        return ConnectHttp11(context);
+        const Tunnel tunnel = ConnectHttp11(context);
+        return {tunnel.fd, tunnel.proxyUnreachable ? kCodeProxyUnreachable : kCodeNoConnection};
     }
     HY_TRACE("Connect Server do not use proxy");
-    return Connect(context.address(), context.port(), context.timings().connectTimeoutSec,
-        context.signals(false));
+    return {Connect(context.address(), context.port(), context.timings().connectTimeoutSec,
+        context.signals(false))};
 }
 
 // What the thread keeps for itself between passes.
@@ -109,12 +117,18 @@ private:
         return std::chrono::milliseconds(context_.timings().idleCloseMs);
     }
 
+    // A round of attempts. Only a round that connected nowhere is reported, once: a failed
+    // attempt followed by one that connected is no failure of the server, and counting each
+    // attempt would drop a server that a slow proxy reaches only at its second try.
     bool connect()
     {
         HY_TRACE("fd < 0");
+        unsigned failureCode = kCodeNoConnection;
         for (int attempt = 0; attempt < kConnectAttempts && context_.isRunning(); ++attempt) {
             HY_TRACE("i:%d connect", attempt);
-            fd_ = ConnectServer(context_);
+            const Attempt tried = ConnectServer(context_);
+            fd_ = tried.fd;
+            failureCode = tried.failureCode;
             if (fd_ < 0)
                 continue;
             HY_TRACE("fd:%d", fd_);
@@ -127,7 +141,7 @@ private:
         }
         if (context_.isRunning()) {
             HY_TRACE("connect NET_NOTIFY_DONOTCON");
-            context_.reportFailure(kCodeNoConnection);
+            context_.reportFailure(int(failureCode));
         }
         return false;
     }

@@ -15,12 +15,15 @@
 //   (bytes, n > 0)  received bytes
 //   (bytes, 0)      the connection ended: the server closed it, or it was closed for idleness;
 //                   the next pass reconnects
-//   (nullptr, 1)    five connection attempts in a row failed; the thread ends
+//   (nullptr, 1)    a round of five connection attempts failed, straight or through the proxy
+//                   to the server; the thread ends
 //   (nullptr, 2)    closed for idleness twice with nothing received in between, or an answer
 //                   still unfinished, or requests still unanswered, the idle limit after they
 //                   began; the thread ends
-//   (nullptr, 3)    five attempts to reach the proxy failed; that connection attempt failed
-//   (nullptr, 5)    a receive, send or proxy handshake failed; the next pass reconnects
+//   (nullptr, 3)    the same round failed, its last attempt not even reaching the proxy; the
+//                   thread ends
+//   (nullptr, 5)    a receive or send failed; the next pass reconnects
+// A round reports one failure at most, and none when one of its attempts connected.
 // Every function is called from the main thread.
 
 // Starts a thread: 1, or 0 when the server list is empty, a thread still runs, one told to end

@@ -8,5 +8,7 @@ struct NetTimings {
     // or whose requests no answer has followed, this long after it began fails.
     int idleCloseMs = 40000;
     int connectTimeoutSec = 10;  // per connection attempt, to a server or the proxy
-    int proxyReplyMs = 100;      // for the proxy's whole reply head to CONNECT
+    // For the proxy's whole reply head to CONNECT: the proxy first connects to the server, which
+    // over a real network takes longer than a direct connection's first byte.
+    int proxyReplyMs = 3000;
 };

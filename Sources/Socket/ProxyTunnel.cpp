@@ -18,8 +18,6 @@ constexpr int kProxyAttempts = 5;
 constexpr int kRequestWaitMs = 100;
 constexpr size_t kMaxReplySize = 4095;
 constexpr std::string_view kBlankLine = "\r\n\r\n";
-constexpr int kProxyUnreachable = 3;
-constexpr int kTransferFailed = 5;
 
 int millisecondsUntil(std::chrono::steady_clock::time_point deadline)
 {
@@ -46,12 +44,11 @@ bool opensTunnel(std::string_view reply)
     return reply.starts_with("HTTP/1.0 200") || reply.starts_with("HTTP/1.1 200");
 }
 
-int failTunnel(const NetContext& context, int fd, const char* why)
+Tunnel failTunnel(int fd, const char* why)
 {
-    context.reportFailure(kTransferFailed);
     close(fd);
     HY_TRACE("%s", why);
-    return -1;
+    return {};
 }
 
 }  // namespace
@@ -94,34 +91,32 @@ int ConnectProxyServer(const NetContext& context)
         fd = Connect(fixedTextView(proxy.host), proxy.port, context.timings().connectTimeoutSec,
             context.signals(false));
     }
-    if (fd >= 0) {
+    if (fd >= 0)
         HY_TRACE("connect proxy ok");
-    } else if (context.isRunning()) {
+    else if (context.isRunning())
         HY_TRACE("connect proxy NET_NOTIFY_DONOTCON");
-        context.reportFailure(kProxyUnreachable);
-    }
     HY_TRACE("ConnectProxyServer fd:%d", fd);
     return fd;
 }
 
-int ConnectHttp11(const NetContext& context)
+Tunnel ConnectHttp11(const NetContext& context)
 {
     const int fd = ConnectProxyServer(context);
     if (fd < 0)
-        return -1;
+        return {.fd = -1, .proxyUnreachable = true};
     const std::string request = connectRequest(context);
     const int sent = Send(fd, reinterpret_cast<const uint8_t*>(request.data()), request.size(), 0,
         kRequestWaitMs, context.signals(false));
     if (sent != int(request.size()))
-        return failTunnel(context, fd, "http11往代理服务器发送数据失败！");
+        return failTunnel(fd, "http11往代理服务器发送数据失败！");
     const std::optional<std::string> reply =
         RecvProxyReply(fd, context.timings().proxyReplyMs, context.signals(false));
     if (!reply)
-        return failTunnel(context, fd, "http11代理服务器返回数据错误！");
+        return failTunnel(fd, "http11代理服务器返回数据错误！");
     HY_TRACE("%s", reply->c_str());
     if (!opensTunnel(*reply))
-        return failTunnel(context, fd, "http11代理服务器拒绝建立通道");
-    return fd;
+        return failTunnel(fd, "http11代理服务器拒绝建立通道");
+    return {.fd = fd};
 }
 
 std::string Curl_base64_encode(std::string_view text)

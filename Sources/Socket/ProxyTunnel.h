@@ -18,11 +18,16 @@ void setProxyInfo(std::optional<ProxyInfo>& record);
 int AddProxyInfo(std::optional<ProxyInfo>& record, std::string_view host, int port,
     bool authenticated, std::string_view user, std::string_view password);
 
-// A socket connected to the thread's proxy, or -1 after five failed attempts (reported as code 3).
+// A socket connected to the thread's proxy, or -1 after five failed attempts.
 int ConnectProxyServer(const NetContext& context);
-// A socket through which the proxy tunnels to the thread's server, or -1 (code 5 when the
-// CONNECT exchange failed).
-int ConnectHttp11(const NetContext& context);
+// A socket through which the proxy tunnels to the thread's server, or -1 and whether it was the
+// proxy itself that could not be reached. Nothing is reported here: the network thread reports
+// one failure for a whole round of attempts, never one per attempt.
+struct Tunnel {
+    int fd = -1;
+    bool proxyUnreachable = false;
+};
+Tunnel ConnectHttp11(const NetContext& context);
 
 // Base64 (RFC 4648: standard alphabet, '=' padding), as Basic credentials are written.
 std::string Curl_base64_encode(std::string_view text);

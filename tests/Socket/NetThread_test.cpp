@@ -201,7 +201,8 @@ TEST_F(NetThreadTest, TunnelsThroughTheSystemProxy)
     }
 }
 
-TEST_F(NetThreadTest, ReportsEachFailureByItsCode)
+// A round of attempts reports one failure, by the code of its last attempt.
+TEST_F(NetThreadTest, ReportsEachFailedRoundOnceByItsCode)
 {
     ConnectProxy demanding;
     demanding.setCredentials("ann", "secret");
@@ -225,9 +226,9 @@ TEST_F(NetThreadTest, ReportsEachFailureByItsCode)
     const Case cases[] = {
         {"refused", "", fastTimings(), refusedPort(), {1}},
         {"proxy refused", "http://127.0.0.1:" + std::to_string(refusedPort()), fastTimings(),
-            server.port(), {3, 3, 3, 3, 3, 1}},
-        {"407", proxyUrl(demanding), fastTimings(), server.port(), {5, 5, 5, 5, 5, 1}},
-        {"proxy too slow", proxyUrl(slow), impatient, server.port(), {5, 5, 5, 5, 5, 1}},
+            server.port(), {3}},
+        {"407", proxyUrl(demanding), fastTimings(), server.port(), {1}},
+        {"proxy too slow", proxyUrl(slow), impatient, server.port(), {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,6 +242,25 @@ TEST_F(NetThreadTest, ReportsEachFailureByItsCode)
         EXPECT_EQ(getThreadStatus(), 0);
         ClearServerInfo();
     }
+}
+
+// Attempts that failed are no failure once a later attempt of the same round connects: a proxy
+// whose answer comes late now and then must not count against a server that works.
+TEST_F(NetThreadTest, LateProxyAnswersBeforeAPromptOneReportNothing)
+{
+    ConnectProxy jittery;
+    jittery.setReplyDelays({300ms, 300ms});
+    ASSERT_TRUE(jittery.start());
+    const std::string url = "http://127.0.0.1:" + std::to_string(jittery.port());
+    ScopedProxyEnvironment environment(url.c_str());
+    NetTimings timings = fastTimings();
+    timings.proxyReplyMs = 100;
+    setNetTimings(timings);
+    ASSERT_TRUE(start(server.port()));
+
+    EXPECT_TRUE(answeredLast(0x45));
+    EXPECT_EQ(jittery.receivedRequests().size(), 3u);
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(NetThreadTest, ReconnectsAfterTheServerCloses)

@@ -195,6 +195,12 @@ ConnectProxy::Settings ConnectProxy::settings() const
     return settings_;
 }
 
+void ConnectProxy::setReplyDelays(std::vector<std::chrono::milliseconds> delays)
+{
+    std::lock_guard lock(mutex_);
+    settings_.replyDelays = std::move(delays);
+}
+
 void ConnectProxy::serve(int clientFd, const Waker& stop)
 {
     std::string head;
@@ -203,10 +209,16 @@ void ConnectProxy::serve(int clientFd, const Waker& stop)
         hylog("connect proxy: no complete request head");
         return;
     }
+    std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(mutex_);
+        if (requests_.size() < settings_.replyDelays.size())
+            delay = settings_.replyDelays[requests_.size()];
         requests_.push_back(head);
     }
+    pollfd stopped{stop.fd(), POLLIN, 0};
+    if (delay.count() > 0 && poll(&stopped, 1, int(delay.count())) != 0)
+        return;
     const int targetFd = openTunnel(clientFd, head, stop);
     if (targetFd < 0)
         return;

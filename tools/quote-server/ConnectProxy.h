@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     void setCredentials(const std::string& user, const std::string& password);
     // Sends the reply to CONNECT in two writes a short pause apart.
     void setSplitReply(bool split);
+    // Holds the answer to the n-th CONNECT request (counted from 0 since the start) back for the
+    // n-th delay, as a proxy slow to reach the target; requests past the list are answered at once.
+    void setReplyDelays(std::vector<std::chrono::milliseconds> delays);
 
     // Each request head received, up to and including its blank line, in arrival order.
     std::vector<std::string> receivedRequests() const;
@@ -34,6 +38,7 @@ private:
     struct Settings {
         std::optional<std::string> authorization;  // the expected "Basic ..." value
         bool splitReply = false;
+        std::vector<std::chrono::milliseconds> replyDelays;
     };
 
     void serve(int clientFd, const Waker& stop);

@@ -67,6 +67,29 @@ QuoteReply QuoteReply::closeConnection()
     return reply;
 }
 
+QuoteReply QuoteReply::misstatingItsLength(uint32_t bodyLength) const
+{
+    using namespace WireFormat;
+    if (bytes_.size() < kHeaderSize || bytes_.size() < headerSize(bytes_.data()))
+        return *this;
+    const bool longLength = bodyLength > 0xFFFF;
+    std::vector<uint8_t> bytes(bytes_.begin(), bytes_.begin() + kLengthOffset);
+    const uint16_t attributes = loadLE<uint16_t>(&bytes[kAttributesOffset]);
+    storeLE<uint16_t>(&bytes[kAttributesOffset],
+        longLength ? uint16_t(attributes | kAttrLongLength)
+                   : uint16_t(attributes & ~kAttrLongLength));
+    bytes.resize(longLength ? kLongHeaderSize : kHeaderSize);
+    if (longLength)
+        storeLE<uint32_t>(&bytes[kLengthOffset], bodyLength);
+    else
+        storeLE<uint16_t>(&bytes[kLengthOffset], uint16_t(bodyLength));
+    bytes.insert(
+        bytes.end(), bytes_.begin() + std::ptrdiff_t(headerSize(bytes_.data())), bytes_.end());
+    QuoteReply reply;
+    reply.bytes_ = std::move(bytes);
+    return reply;
+}
+
 QuoteReply QuoteReply::inTwoHalves(size_t firstLength) const
 {
     QuoteReply reply = *this;

@@ -34,6 +34,9 @@ public:
     // the rest after a short pause, so the client receives them in separate reads.
     QuoteReply inTwoHalves(size_t firstLength) const;
     QuoteReply inTwoHalves() const { return inTwoHalves(bytes_.size() / 2); }
+    // The same answer with a header that declares `bodyLength` body bytes (a 9-byte header when
+    // that does not fit 16 bits) while the body stays as it is: a garbled length.
+    QuoteReply misstatingItsLength(uint32_t bodyLength) const;
 
     bool closesConnection() const { return close_; }
     const std::vector<uint8_t>& bytes() const { return bytes_; }

@@ -64,6 +64,21 @@ void QuoteServer::serve(int fd, const Waker& stop)
     }
 }
 
+namespace {
+
+// Disarms and returns the first fault armed for the type.
+template <typename T> std::optional<T> takeFault(std::multimap<uint16_t, T>& faults, uint16_t type)
+{
+    const auto found = faults.find(type);
+    if (found == faults.end())
+        return std::nullopt;
+    const T fault = found->second;
+    faults.erase(found);
+    return fault;
+}
+
+}  // namespace
+
 bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
 {
     const Handler handler = handlerFor(request.type);
@@ -71,7 +86,10 @@ bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
         hylog("quote-server: no answer for type %u", unsigned(request.type));
         return true;
     }
-    const std::vector<QuoteReply> replies = handler(request);
+    std::vector<QuoteReply> replies = handler(request);
+    if (const std::optional<uint32_t> declared = takeLengthFault(request.type);
+        declared && !replies.empty())
+        replies.front() = replies.front().misstatingItsLength(*declared);
     if (const std::optional<size_t> bytesSent = takeCloseFault(request.type)) {
         std::vector<uint8_t> bytes;
         for (const QuoteReply& reply : replies)
@@ -101,15 +119,22 @@ void QuoteServer::closeInTheMiddleOfAnswer(uint16_t type, size_t bytesSent)
     closeFaults_.emplace(type, bytesSent);
 }
 
+void QuoteServer::misstateLengthOfAnswer(uint16_t type, uint32_t bodyLength)
+{
+    std::lock_guard lock(mutex_);
+    lengthFaults_.emplace(type, bodyLength);
+}
+
+std::optional<uint32_t> QuoteServer::takeLengthFault(uint16_t type)
+{
+    std::lock_guard lock(mutex_);
+    return takeFault(lengthFaults_, type);
+}
+
 std::optional<size_t> QuoteServer::takeCloseFault(uint16_t type)
 {
     std::lock_guard lock(mutex_);
-    const auto found = closeFaults_.find(type);
-    if (found == closeFaults_.end())
-        return std::nullopt;
-    const size_t bytesSent = found->second;
-    closeFaults_.erase(found);
-    return bytesSent;
+    return takeFault(closeFaults_, type);
 }
 
 QuoteServer::Handler QuoteServer::handlerFor(uint16_t type) const

@@ -14,11 +14,12 @@
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Protocol/WireFormat.h"
-#include "Socket/NetThread.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 // Answer intake and dispatch. Received bytes reach the engine on the main run loop, one call per
 // receive; whole packets are cut off the receive buffer and walked one by one. Each answer type
@@ -211,7 +212,8 @@ void DataEngine::dropUnfinishedAnswer()
 // Cuts the whole packets off the receive buffer and dispatches them.
 // The whole packets leave the buffer before they are dispatched, so nothing a receiver does can
 // pull the bytes from under the walk. A header that declares an impossible body means the
-// stream is out of step: the connection is reset rather than waited on.
+// stream is out of step: after the whole packets before it, the connection fails and what was
+// asked goes again on a new one, rather than waiting on it.
 void DataEngine::parserData()
 {
     const PacketCut cut = getTheEndPackage(_rcvdBytes);
@@ -222,28 +224,36 @@ void DataEngine::parserData()
     }
     std::vector<uint8_t> run;
     run.swap(_rcvdBytes);
-    if (cut.oversized) {
+    if (cut.oversized)
         hylog("answer declares an oversized body: connection reset, %zu bytes dropped",
             run.size() - cut.complete);
-        EndInstance();
-        networkState().isCreatNewSockCtx = true;
-    } else {
+    else
         _rcvdBytes.assign(run.begin() + std::ptrdiff_t(cut.complete), run.end());
-    }
     run.resize(cut.complete);
-    if (run.empty())
+    if (!run.empty() && !dispatchRun(run))
         return;
+    if (cut.oversized)
+        endConnectionOutOfStep();
+}
 
+// Dispatches a run of whole packets and notes that the connection works; false when a receiver
+// ended the engine.
+bool DataEngine::dispatchRun(const std::vector<uint8_t>& run)
+{
     hylog("parser Data");
     const std::weak_ptr<const void> alive = lifetime();
     procResponse(run.data(), int(run.size()));
     if (alive.expired())
-        return;
+        return false;
     postResponseNotification();
     networkState().nNetWorkStatus = 0;
+    startup_->failedRoundsInARow = 0;
     cancelStartupRetry();
     if (alertPresenter)
         alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
+    if (std::exchange(userLevelOwed, false))
+        requestUserLevel();
+    return true;
 }
 
 // Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each

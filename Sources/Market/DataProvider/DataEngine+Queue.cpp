@@ -124,17 +124,39 @@ void DataEngine::timerouttimer(Timer& timer)
     if (&timer != timeout.get() || !isStartingUp())
         return;
     hylog("timerouttimer");
-    // Each round waits a full time-out, so giving up comes minutes after the last send; the
-    // user is told rather than left on the start-up view with requests going out without end.
-    // The quick retries after a refused connection are not rounds: they would use up the limit
-    // within seconds.
-    if (++startup_->startupResends > kMaxStartupResends) {
-        hylog(
-            "start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
-        raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示",
-            "无法连接行情服务器，请检查网络后重新打开程序。", "确定", {}});
+    // Bytes of an answer still unfinished after a whole time-out: its length was wrong and the
+    // stream is out of step, so asking again on that connection would only feed the confusion.
+    if (!_rcvdBytes.empty()) {
+        hylog("an answer unfinished through a whole time-out: the connection is out of step");
+        EndInstance();
+        dropUnfinishedAnswer();
+        networkState().isCreatNewSockCtx = true;
     }
+    countUnansweredRound();
     initialRequest();
+}
+
+// A round of asking for the start-up data ended without an answer: its time-out passed or its
+// connection failed. After the limit the user is told, once, rather than left on the start-up
+// view with requests going out without end, and the tip that promised a reconnection goes;
+// false then and from then on.
+bool DataEngine::countUnansweredRound()
+{
+    if (startupGaveUp())
+        return false;
+    if (++startup_->startupResends <= kMaxStartupResends)
+        return true;
+    hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
+    if (alertPresenter)
+        alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
+    raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示",
+        "无法连接行情服务器，请检查网络后重新打开程序。", "确定", {}});
+    return false;
+}
+
+bool DataEngine::startupGaveUp() const
+{
+    return startup_->startupResends > kMaxStartupResends;
 }
 
 // Asks again for the start-up data (the server list in the scheduling phase): after an
@@ -145,7 +167,7 @@ void DataEngine::initialRequest()
     cancelStartupRetry();
     networkState().isbusy = false;
     postResponseNotification(this);
-    if (startup_->startupResends > kMaxStartupResends)
+    if (startupGaveUp())
         return;  // given up until the application becomes active again
     if (startup_->bInitStatus) {
         dropUnsentRequests();

@@ -163,6 +163,9 @@ private:
     void networkFailure(int code);
     void scheduleStartupRetry();
     void cancelStartupRetry();
+    bool countUnansweredRound();
+    bool startupGaveUp() const;
+    void endConnectionOutOfStep();
     void dropUnsentRequests();
 
     // The engine's own steps; tests reach them through EngineInternals, the engine's file-local
@@ -190,6 +193,7 @@ private:
     void responseCallback(const Notification& notification);
     void recvDataFunc(const uint8_t* data, unsigned length);
     void parserData();
+    bool dispatchRun(const std::vector<uint8_t>& run);
     void dropUnfinishedAnswer();
     void procResponse(const uint8_t* data, int length);
     void rebuildTenLevelBook();
@@ -199,6 +203,9 @@ private:
     // The request machinery: time-outs, pending entries, queue, receive buffer, group, tag byte.
     TimerRef timeout;
     TimerRef startupRetry;
+    // The user level, asked once after the login, was dropped unanswered by a failure's queue
+    // clear: it is asked again with the next answer, when a connection works again.
+    bool userLevelOwed = false;
     RefList<RequestData> requestObserver;
     RefList<DataBlock> requestQueue;
     std::vector<uint8_t> _rcvdBytes;

@@ -10,8 +10,10 @@ struct StartupState {
     bool bInitStatus = false;
     bool isonce = true;
     std::string strStartUpTitle = "鸿岳期货版";
-    // Only answer time-outs count: after DataEngine::kMaxStartupResends rounds that went
-    // unanswered the start-up gives up with a message instead, however often connecting failed
-    // meanwhile; becoming active starts the count afresh.
+    // Rounds of asking that went unanswered, whether their time-out passed or their connection
+    // failed: after DataEngine::kMaxStartupResends of them the start-up gives up with a message;
+    // becoming active starts the count afresh.
     int32_t startupResends = 0;
+    // Failed rounds since the last answer; each waits twice as long as the one before to ask again.
+    int32_t failedRoundsInARow = 0;
 };

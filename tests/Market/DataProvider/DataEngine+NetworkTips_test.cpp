@@ -8,6 +8,7 @@
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Socket/ServerInfo.h"
+#include "Socket/ServerInfoList.h"
 #include "Protocol/MessageType.h"
 #include "support/LogCapture.h"
 
@@ -169,12 +170,58 @@ TEST_F(NetworkTips, StartUpAsksAgainOnceForFailuresInARowAndNotAfterAnAnswer)
     e->startupDelegate = nullptr;
 }
 
+// A refused round asks again later than the one before, up to a few seconds, and an answer
+// starts the waits afresh; refused rounds count towards giving up as unanswered ones do, so a
+// dead network is given up within seconds, not asked ten times a second for ever.
+TEST_F(NetworkTips, RefusedRoundsBackOffAndCountTowardsGivingUp)
+{
+    Device::setDefaultRouteForTesting(false);  // the server list stays as it is
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    const auto refusedRoundAsksAgainAfter = [&](double delay) {
+        startup.resent.clear();
+        EngineInternals::recvDataFunc(*e, nullptr, 1);
+        RunLoop::main().advance(delay - 0.01);
+        const bool early = !startup.resent.empty();
+        RunLoop::main().advance(0.01);
+        RunLoop::main().runPending();
+        return !early && startup.resent.size() == 1;
+    };
+    for (const double delay : {0.5, 1.0, 2.0, 4.0, 4.0})
+        EXPECT_TRUE(refusedRoundAsksAgainAfter(delay)) << delay;
+    const Bytes answer = request(MessageType::kServerTime, 4);
+    EngineInternals::recvDataFunc(*e, answer.data(), unsigned(answer.size()));
+    EXPECT_TRUE(refusedRoundAsksAgainAfter(0.5));
+    EXPECT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 0u);
+
+    startup.resent.clear();
+    EngineInternals::recvDataFunc(*e, nullptr, 1);  // the seventh round
+    EXPECT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 1u);
+    RunLoop::main().advance(60);
+    EXPECT_TRUE(startup.resent.empty());
+    e->startupDelegate = nullptr;
+}
+
 TEST_F(NetworkTips, FailureAfterStartUpClearsTheQueueAndPendingRequests)
 {
     waiting(2203);
     fail(2);
     EXPECT_TRUE(queued().empty());
     EXPECT_TRUE(pendingTypes().empty());
+}
+
+// The user level is asked once, after the login, and nothing asks for it again: dropped
+// unanswered by a failure's queue clear, it is asked again with the next answer, once.
+TEST_F(NetworkTips, UserLevelDroppedByAFailureIsAskedAgainWithTheNextAnswer)
+{
+    waiting(MessageType::kUserLevel);
+    fail(5);
+    ASSERT_EQ(queuedOfType(MessageType::kUserLevel), 0u);
+    ClearServerInfo();  // no thread starts: what is asked stays in the queue
+    const Bytes answer = request(MessageType::kServerTime, 4);
+    for (int i = 0; i < 2; ++i)
+        EngineInternals::recvDataFunc(*e, answer.data(), unsigned(answer.size()));
+    EXPECT_EQ(queuedOfType(MessageType::kUserLevel), 1u);
 }
 
 TEST_F(NetworkTips, TransferErrorKeepsTheConnectionContextUntilFailuresPileUp)

@@ -147,22 +147,6 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
     e->startupDelegate = nullptr;
 }
 
-// Refused connections are retried at once, many times a minute; only rounds that waited a whole
-// time-out for an answer bring the start-up nearer to giving up.
-TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
-{
-    FakeStartup startup;
-    e->startupDelegate = &startup;
-    const int refusals = 3 * DataEngine::kMaxStartupResends;
-    for (int refusal = 0; refusal < refusals; ++refusal) {
-        EngineInternals::recvDataFunc(*e, nullptr, 1);
-        RunLoop::main().advance(0.5);
-    }
-    EXPECT_EQ(e->startup().startupResends, 0);
-    EXPECT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 0u);
-    e->startupDelegate = nullptr;
-}
-
 // A network thread held up by a proxy that never answers its CONNECT: packets pile up in its ring.
 class StalledRing : public OfflineEngineTest {
 protected:

@@ -46,6 +46,7 @@ void NetworkFacet::countFailuresAfresh()
     e.forgetRequestFailures();
     e.networkState().requestMaxFailCount = 1;
     e.startup_->startupResends = 0;
+    e.startup_->failedRoundsInARow = 0;
 }
 
 // The connection failures counted so far are forgotten.

@@ -5,6 +5,11 @@
 #include "Market/DataProvider/StartupState.h"
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
+#include "Protocol/MessageType.h"
+#include "Socket/NetThread.h"
+
+#include <algorithm>
+#include <cmath>
 
 // What the engine does when the network thread reports a failure: it counts the failure against
 // the server in use (falling back to the scheduling servers when none is left), remembers it as
@@ -13,7 +18,11 @@
 
 namespace {
 
-constexpr double kRetryDelay = 0.5;
+// The start-up data is asked again this long after a failure; after each further failure in a
+// row twice as long, up to the longest: a dead network costs a few rounds of connections before
+// the start-up gives up, not ten connections a second.
+constexpr double kFirstRetryDelay = 0.5;
+constexpr double kLongestRetryDelay = 4;
 // A transfer error keeps the network thread's connection context until failures pile up.
 constexpr int kTransferErrorsKeepingContext = 9;
 constexpr int kCodeTransferFailed = 5;
@@ -56,7 +65,9 @@ void DataEngine::networkFailure(int code)
         networkState().isCreatNewSockCtx = true;
     networkState().nNetWorkStatus = code;
     dropUnfinishedAnswer();
-    showNetWorkTip();
+    // Once the start-up has given up, no tip may promise a reconnection.
+    if (!startupGaveUp())
+        showNetWorkTip();
 
     if (isStartingUp()) {
         hylog("get Err in recvDataFiumc");
@@ -64,6 +75,7 @@ void DataEngine::networkFailure(int code)
         return;
     }
     hylog("clearRequestQueue in showNetWorkTip");
+    userLevelOwed = userLevelOwed || isRequestPending(MessageType::kUserLevel);
     clearRequestQueue(false);
     if (!startup_->bInitStatus)
         return;
@@ -72,15 +84,30 @@ void DataEngine::networkFailure(int code)
 }
 
 // The start-up data asked for again a moment after a failure, unless that is already due.
-// A thread reports each failure of its round (five refused tunnels, then its end), and each
-// would otherwise bring its own copy of the start-up data once the server is up: one retry
-// waits at a time, and an answer or an earlier asking again drops it.
+// The failure ends a round of asking, which counts towards giving up as an unanswered one does.
+// Failures reported one after another would each bring their own copy of the start-up data once
+// the server is up: one retry waits at a time, and an answer or an earlier asking again drops it.
 void DataEngine::scheduleStartupRetry()
 {
     if (startupRetry && startupRetry->isValid())
         return;
+    if (!countUnansweredRound())
+        return;
+    constexpr int kDoublingsToTheLongest = 8;
+    const double delay = std::min(kLongestRetryDelay,
+        std::ldexp(
+            kFirstRetryDelay, std::min(startup_->failedRoundsInARow++, kDoublingsToTheLongest)));
     startupRetry = RunLoop::main().scheduleTimer(
-        kRetryDelay, false, [this](Timer&) { initialRequest(); }, lifetime());
+        delay, false, [this](Timer&) { initialRequest(); }, lifetime());
+}
+
+// The stream lost its packet boundaries: the connection ends as a failed one, so that what was
+// asked goes again on a new connection rather than into the same confusion.
+void DataEngine::endConnectionOutOfStep()
+{
+    EndInstance();
+    networkFailure(kCodeTransferFailed);
+    networkState().isCreatNewSockCtx = true;
 }
 
 void DataEngine::cancelStartupRetry()

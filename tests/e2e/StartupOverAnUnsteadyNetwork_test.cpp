@@ -1,0 +1,248 @@
+#include "e2e/StartupAgainstQuoteServer.h"
+
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/TimerState.h"
+#include "UIKit/UIAlertView.h"
+#include "quote-server/ConnectProxy.h"
+#include "support/LogCapture.h"
+#include "support/ScopedProxyEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The start-up over servers and proxies that refuse, answer late or garble their answers.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kReconnectTip =
+    "似乎无法连接到服务器，正在尝试切换服务器，请检查网络是否畅通";
+constexpr std::string_view kGiveUp = "无法连接行情服务器，请检查网络后重新打开程序。";
+
+bool alertSays(std::string_view message)
+{
+    const auto alerts = UIAlertView::visibleAlerts();
+    return std::any_of(alerts.begin(), alerts.end(),
+        [&](const auto& alert) { return alert->message() == message; });
+}
+
+long countOf(const std::vector<int>& types, int type)
+{
+    return std::count(types.begin(), types.end(), type);
+}
+
+double now()
+{
+    return RunLoop::main().now();
+}
+
+// Moves the clock on in small steps until `done` holds or the clock has passed `until`.
+bool clockPassesUntil(const std::function<bool()>& done, double until)
+{
+    return ::pumpUntil(
+               [&] { return done() || now() > until; }, {.clockStep = 0.01, .limit = 30s}) &&
+        done();
+}
+
+class StartupOverAnUnsteadyNetwork : public StartupAgainstQuoteServer {
+protected:
+    void SetUp() override
+    {
+        StartupAgainstQuoteServer::SetUp();
+        environment.emplace(nullptr);
+    }
+    void TearDown() override
+    {
+        StartupAgainstQuoteServer::TearDown();
+        environment.reset();
+    }
+
+    // The system proxy is the test's CONNECT proxy, which answers within `replyMs`.
+    void reachThroughTheProxy(int replyMs)
+    {
+        NetTimings timings;
+        timings.passWaitMs = 10;
+        timings.connectTimeoutSec = 2;
+        timings.proxyReplyMs = replyMs;
+        setNetTimings(timings);
+        ASSERT_TRUE(proxy.start());
+        const std::string url = "http://127.0.0.1:" + std::to_string(proxy.port());
+        environment.reset();
+        environment.emplace(url.c_str());
+    }
+
+    static void launch()
+    {
+        UIApplication& application = UIApplication::sharedApplication();
+        application.finishLaunching();
+        application.becomeActive();
+    }
+
+    ConnectProxy proxy;
+    std::optional<ScopedProxyEnvironment> environment;
+};
+
+// Every server refuses, reached straight or through a proxy that answers each CONNECT with 502.
+// The client asks again after 0.5, 1, 2, 4, 4 and 4 s, shows the tip after the second refused
+// round and gives up after the seventh, within 16 s: seven rounds of at most five attempts, 35
+// connections in all, a short log, and nothing more once it has given up.
+class NothingListens : public StartupOverAnUnsteadyNetwork,
+                       public testing::WithParamInterface<bool> {};
+
+TEST_P(NothingListens, TheClientBacksOffAndGivesUpWithinSixteenSeconds)
+{
+    if (GetParam())
+        reachThroughTheProxy(100);
+    scheduler.stop();
+    int rounds = 0;
+    EngineInternals::threadStartedForTesting(DataEngine::Instance()) = [&] { ++rounds; };
+    LogCapture log;
+    const double launched = now();
+    launch();
+    std::optional<double> tipShown;
+    EXPECT_TRUE(clockPassesUntil(
+        [&] {
+            if (!tipShown && alertSays(kReconnectTip))
+                tipShown = now();
+            return alertSays(kGiveUp);
+        },
+        launched + 60));
+
+    EXPECT_LE(now() - launched, 16);
+    ASSERT_TRUE(tipShown);
+    EXPECT_LE(*tipShown - launched, 1);
+    EXPECT_FALSE(alertSays(kReconnectTip));
+    const int roundsToGiveUp = DataEngine::kMaxStartupResends + 1;
+    EXPECT_EQ(rounds, roundsToGiveUp);
+    if (GetParam()) {
+        EXPECT_LE(proxy.receivedRequests().size(), size_t(5 * roundsToGiveUp));
+    }
+    const size_t linesToGiveUp = log.lines().size();
+    EXPECT_LT(linesToGiveUp, size_t(40 * roundsToGiveUp));
+    letClockPass(120);
+    EXPECT_EQ(rounds, roundsToGiveUp);
+    EXPECT_LT(log.lines().size() - linesToGiveUp, 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, NothingListens, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) {
+        return info.param ? "ThroughAProxy" : "Direct";
+    });
+
+// A proxy whose answers to CONNECT come now too late, now in time: three late answers, then one
+// in time, for each server. The late attempts are no failures of the servers: the server list is
+// asked once, the start-up group once and the user level once, the quote server stays, and the
+// index bar keeps being refreshed.
+TEST_F(StartupOverAnUnsteadyNetwork, AJitteryProxyLeavesTheStartUpAsItWould)
+{
+    reachThroughTheProxy(150);
+    proxy.setReplyDelays({300ms, 300ms, 300ms, 0ms, 300ms, 300ms, 300ms});
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    ASSERT_TRUE(quote.waitForRequests(7, 2s));
+    const long indexBars = countOf(receivedTypes(quote), 2207);
+    letClockPass(2 * DataEngine::Instance().timers().t7);
+
+    EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});
+    std::vector<int> types = receivedTypes(quote);
+    EXPECT_EQ(countOf(types, 1000), 1);
+    EXPECT_EQ(countOf(types, 2910), 1);
+    EXPECT_GT(countOf(types, 2207), indexBars);
+    types.resize(7);
+    EXPECT_EQ(types, (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
+    EXPECT_FALSE(DataEngine::Instance().startup().bInitStatus);
+    ASSERT_EQ(getServerInfoList().size(), 1u);
+    EXPECT_EQ(getServerInfoList().front().port, quote.port());
+    EXPECT_EQ(proxy.receivedRequests().size(), 8u);  // each server reached at its fourth try
+}
+
+// The scheduling server comes up while the client waits to ask again. The proxy answers the next
+// round's first CONNECT too late and its second in time, and the server holds its answer a while:
+// the late attempt is no failure, so nothing asks for the list again meanwhile.
+TEST_F(StartupOverAnUnsteadyNetwork, ServerComingUpBehindALateProxyIsAskedOnce)
+{
+    reachThroughTheProxy(150);
+    const uint16_t schedulerPort = scheduler.port();
+    scheduler.stop();
+    std::atomic<bool> held = true;
+    ServerListAnswer answer;
+    answer.quoteServers = {"127.0.0.1:" + std::to_string(quote.port())};
+    scheduler.setHandler(1000, [&held, body = answer.body()](const QuoteRequest& request) {
+        const auto limit = std::chrono::steady_clock::now() + 5s;
+        while (held && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(1ms);
+        return std::vector{QuoteReply::answer(request, body)};
+    });
+    launch();
+    // The first round fails on the clock's standstill; its retry waits.
+    ASSERT_TRUE(::pumpUntil([] { return getServerAddr().empty(); }));
+    RunLoop::main().runPending();
+    const size_t refused = proxy.receivedRequests().size();
+    std::vector<std::chrono::milliseconds> delays(refused, 0ms);
+    delays.push_back(500ms);
+    proxy.setReplyDelays(delays);
+    ASSERT_TRUE(scheduler.start(schedulerPort));
+
+    RunLoop::main().advance(0.5);
+    ASSERT_TRUE(::pumpUntil([&] { return !scheduler.received().empty(); }));
+    letClockPass(2);  // the late attempt's report, had there been one, would ask again by now
+    held = false;
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    letClockPass(1);
+    EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});
+    EXPECT_EQ(proxy.receivedRequests().size(), refused + 3);  // late, in time, the quote server
+}
+
+// An answer of the start-up group whose header misstates its length: a length no answer can have
+// ends the connection at once; a plausible one, longer than the answer, leaves the client waiting
+// for bytes that never come until the start-up's time-out, which then ends the connection rather
+// than ask again on it. Either way the group goes again on a new connection, once, and is
+// answered within a second of the reconnection.
+struct MisstatedLength {
+    const char* name;
+    uint32_t declared;
+    double reconnectedWithin;  // seconds after the quote server's first connection
+};
+
+void PrintTo(const MisstatedLength& length, std::ostream* out)
+{
+    *out << length.name;
+}
+
+class GarbledLengthAtStartUp : public StartupOverAnUnsteadyNetwork,
+                               public testing::WithParamInterface<MisstatedLength> {};
+
+TEST_P(GarbledLengthAtStartUp, TheGroupGoesAgainOnANewConnectionAndIsAnswered)
+{
+    quote.misstateLengthOfAnswer(2207, GetParam().declared);
+    launch();
+    ASSERT_TRUE(clockPassesUntil([&] { return quote.acceptedConnections() >= 1; }, now() + 30));
+    const double connected = now();
+    ASSERT_TRUE(clockPassesUntil([&] { return quote.acceptedConnections() >= 2; }, connected + 40));
+    const double reconnected = now();
+    EXPECT_LE(reconnected - connected, GetParam().reconnectedWithin);
+    EXPECT_TRUE(
+        clockPassesUntil([&] { return app->delegate().isWelcomeRemoved(); }, reconnected + 1));
+    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
+    letClockPass(1);
+    EXPECT_EQ(quote.acceptedConnections(), 2u);
+    EXPECT_EQ(countOf(receivedTypes(quote), 2936), 1);  // the login, asked on the new connection
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, GarbledLengthAtStartUp,
+    testing::Values(MisstatedLength{"Impossible", 0x7FFFFFFF, 1},
+        MisstatedLength{"PlausibleButTooLong", 60000, 26}),
+    [](const testing::TestParamInfo<MisstatedLength>& info) { return info.param.name; });
+
+}  // namespace
