@@ -5,6 +5,7 @@
 #include "support/PumpUntil.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +159,44 @@ TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
         output.closeWriteEnd();
         waitpid(child, nullptr, 0);
         EXPECT_EQ(output.read(), std::string("the last words before the ") + c.name + "\n");
+    }
+}
+
+// A signal asking the process to end still ends it once the held lines are out, whoever sent it:
+// kill gives a code of zero, a terminal's Ctrl+C a positive one.
+TEST(LogTest, AnEndingSignalEndsTheProcessHoweverItWasSent)
+{
+    struct Case {
+        const char* name;
+        int signal;
+        int code;
+    };
+    const Case cases[] = {
+        {"kill -INT", SIGINT, SI_USER},
+        {"a terminal's Ctrl+C", SIGINT, SI_KERNEL},
+        {"kill -TERM", SIGTERM, SI_USER},
+        {"a TERM the kernel sent", SIGTERM, SI_KERNEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogPipe output;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+            hylog("held");
+            siginfo_t info = {};
+            info.si_signo = c.signal;
+            info.si_code = c.code;
+            info.si_pid = getpid();
+            syscall(SYS_rt_sigqueueinfo, getpid(), c.signal, &info);
+            _exit(0);
+        }
+        output.closeWriteEnd();
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        EXPECT_EQ(output.read(), "held\n");
     }
 }
 
