@@ -130,6 +130,32 @@ TEST(LogTest, HeldLinesAreWrittenUnchangedOnATimerAndWhenTheOutputChanges)
     EXPECT_EQ(output.read(), expected + "last line\n");
 }
 
+struct ChildRun {
+    int status = 0;  // as waitpid gives it
+    std::string log;
+};
+
+// Runs `body` in a child process that holds its log lines for a pipe, then exits; how the child
+// ended and what reached the pipe.
+ChildRun runHoldingTheLog(const std::function<void()>& body)
+{
+    LogPipe output;
+    const pid_t child = fork();
+    if (child == 0) {
+        // The sanitizers' report of a crash is not what is under test.
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+        body();
+        _exit(0);
+    }
+    EXPECT_GE(child, 0);
+    output.closeWriteEnd();
+    ChildRun run;
+    waitpid(child, &run.status, 0);
+    run.log = output.read();
+    return run;
+}
+
 // The lines held when the process ends, by a crash, an abort or a plain exit, are written before
 // it goes.
 TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
@@ -145,20 +171,11 @@ TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LogPipe output;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The sanitizers' report of the crash is not what is under test.
-            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-            Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+        const ChildRun run = runHoldingTheLog([&] {
             hylog("the last words before the %s", c.name);
             c.end();
-            _exit(0);
-        }
-        output.closeWriteEnd();
-        waitpid(child, nullptr, 0);
-        EXPECT_EQ(output.read(), std::string("the last words before the ") + c.name + "\n");
+        });
+        EXPECT_EQ(run.log, std::string("the last words before the ") + c.name + "\n");
     }
 }
 
@@ -179,24 +196,16 @@ TEST(LogTest, AnEndingSignalEndsTheProcessHoweverItWasSent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LogPipe output;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+        const ChildRun run = runHoldingTheLog([&] {
             hylog("held");
             siginfo_t info = {};
             info.si_signo = c.signal;
             info.si_code = c.code;
             info.si_pid = getpid();
             syscall(SYS_rt_sigqueueinfo, getpid(), c.signal, &info);
-            _exit(0);
-        }
-        output.closeWriteEnd();
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
-        EXPECT_EQ(output.read(), "held\n");
+        });
+        EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
+        EXPECT_EQ(run.log, "held\n");
     }
 }
 
