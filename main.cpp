@@ -2,6 +2,9 @@
 #include "App/LaunchSettings.h"
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Contacts.h"
+#include "Foundation/EndSignals.h"
+#include "Foundation/FileIO.h"
+#include "Foundation/FolderLock.h"
 #include "Foundation/Log.h"
 #include "Foundation/LogOutput.h"
 #include "Foundation/Outbox.h"
@@ -18,10 +21,15 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr double kStep = 0.05;
+// The exit status of a run refused because another client has its documents folder.
+constexpr int kFolderInUse = 2;
+// What the documents folder holds that is written through a temporary file.
+constexpr std::string_view kStoredKinds[] = {".plist", ".stk", ".ad"};
 
 // Runs the loop in short steps until the condition holds, the time is up or the program is to
 // end; false when the time ran out first.
@@ -86,12 +94,30 @@ int main(int argc, char** argv)
     Log::setOutput(STDERR_FILENO, Log::Buffering::Held);
     if (options.verbose)
         Log::setTracing(true);
+    // One client at a time on a documents folder: a second would write its lists over the
+    // first's. Held until the process ends.
+    const std::string documents = Paths::documentsDirectory();
+    const FolderLock documentsLock(documents);
+    if (documentsLock.state() == FolderLock::State::TakenElsewhere) {
+        std::fprintf(stderr,
+            "hongyue: the documents folder %s is in use by another hongyue; close that one, or "
+            "give this one another folder with --documents\n",
+            documents.c_str());
+        return kFolderInUse;
+    }
+    if (documentsLock.state() == FolderLock::State::Held)
+        AtomicFile::removeLeftOvers(documents, kStoredKinds);
     if (options.outbox)
         Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
     if (!options.contactsFile.empty())
         Contacts::shared().load(options.contactsFile);
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
+    // Ctrl+C and kill end the run as closing the window does: the lists are saved on the way out.
+    const EndSignals endSignals([] {
+        UIApplication::sharedApplication().terminate();
+        RunLoop::main().stop();
+    });
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),
         Paths::resourcesDirectory().c_str());
     {

@@ -2,12 +2,36 @@
 
 #include "Foundation/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The characters mkstemp puts in place of the template's six X.
+constexpr size_t kTemporaryMarkLength = 6;
+
+bool isTemporaryName(std::string_view name, std::span<const std::string_view> kinds)
+{
+    if (name.size() <= kTemporaryMarkLength + 1)
+        return false;
+    const std::string_view mark = name.substr(name.size() - kTemporaryMarkLength);
+    const std::string_view target = name.substr(0, name.size() - kTemporaryMarkLength - 1);
+    if (name[target.size()] != '.' ||
+        !std::all_of(mark.begin(), mark.end(), [](char c) { return std::isalnum(uint8_t(c)); }))
+        return false;
+    return std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        return target.size() > kind.size() && target.ends_with(kind);
+    });
+}
+
+}  // namespace
 
 AtomicFile::AtomicFile(std::string path)
     : path_(std::move(path))
@@ -60,6 +84,25 @@ bool AtomicFile::commit()
         return false;
     }
     return true;
+}
+
+void AtomicFile::removeLeftOvers(const std::string& folder, std::span<const std::string_view> kinds)
+{
+    DIR* entries = opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info;
+        if (!isTemporaryName(entry->d_name, kinds) || lstat(path.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (unlink(path.c_str()) == 0)
+            hylog("removed %s, left by a save that did not finish", path.c_str());
+        else
+            hylog("cannot remove %s: %s", path.c_str(), std::strerror(errno));
+    }
+    closedir(entries);
 }
 
 namespace FileIO {

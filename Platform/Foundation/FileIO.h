@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ public:
 
     bool write(std::string_view bytes);
     bool commit();  // fsync and rename over the target
+
+    // Removes (logged) the temporary files that writes killed half-way left in the folder:
+    // regular files named TARGET.XXXXXX, six letters or digits after a target whose name ends in
+    // one of the kinds given (".plist"). Only while no other process writes into the folder.
+    static void removeLeftOvers(const std::string& folder, std::span<const std::string_view> kinds);
 
 private:
     std::string path_;

@@ -104,6 +104,16 @@ void runFlusher()
     }
 }
 
+// A fault the processor raised on an instruction (a positive code of SIGSEGV, SIGBUS, SIGILL or
+// SIGFPE) comes again when the handler returns to that instruction; every other signal, a
+// terminal's Ctrl+C (whose code is positive too) included, has to be sent again.
+bool recurs(int signal, const siginfo_t* info)
+{
+    const bool fault =
+        signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE;
+    return fault && info != nullptr && info->si_code > 0;
+}
+
 // Writes what is held, then lets the signal do what it did before: a fault returns to the
 // faulting instruction, which faults again into the earlier handler; a sent signal is sent again.
 void writeHeldOnSignal(int signal, siginfo_t* info, void*)
@@ -112,7 +122,7 @@ void writeHeldOnSignal(int signal, siginfo_t* info, void*)
     writeAll(outputFd.load(std::memory_order_relaxed), heldLines,
         heldSize.exchange(0, std::memory_order_acq_rel));
     sigaction(signal, &previousActions[signal], nullptr);
-    if (info == nullptr || info->si_code <= 0)
+    if (!recurs(signal, info))
         raise(signal);
     errno = savedErrno;
 }

@@ -46,8 +46,9 @@ std::string absolutePath(const std::string& path)
 std::string defaultResourcesDirectory()
 {
     const std::string exe = executableDirectory();
-    for (const std::string& candidate :
-        {exe + "/Resources", exe + "/../Resources", exe + "/../../Resources"}) {
+    // Beside the program or above it in a build tree; share/hongyue once installed.
+    for (const std::string& candidate : {exe + "/Resources", exe + "/../Resources",
+             exe + "/../../Resources", exe + "/../share/hongyue"}) {
         if (FileIO::exists(candidate + "/config.plist"))
             return candidate;
     }

@@ -11,7 +11,8 @@ public:
     static std::string documentsDirectory();
     static std::string documentPath(const std::string& name);
 
-    // Default: the Resources folder beside the executable or one level above it, else the
+    // Default: the Resources folder beside the executable or one or two levels above it, or
+    // share/hongyue beside the executable's bin folder (where it is installed), else the
     // source tree's (HONGYUE_SOURCE_DIR), else ./Resources; always an absolute path, a relative
     // folder given here being read against the working directory.
     static void setResourcesDirectory(const std::string& dir);

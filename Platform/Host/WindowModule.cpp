@@ -12,12 +12,21 @@ namespace {
 
 constexpr const char* kModuleName = "hongyue-window.so";
 
-// Beside the running program, wherever it was started from.
+// Beside the running program, wherever it was started from, or in lib/hongyue/ beside its bin/
+// folder once installed.
 std::string modulePath()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? kModuleName : (program.parent_path() / kModuleName).string();
+    if (error)
+        return kModuleName;
+    const std::filesystem::path beside = program.parent_path() / kModuleName;
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "lib" / "hongyue" / kModuleName;
+    return (std::filesystem::exists(beside, error) || !std::filesystem::exists(installed, error)
+            ? beside
+            : installed)
+        .string();
 }
 
 }  // namespace

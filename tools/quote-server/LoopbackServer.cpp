@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 LoopbackServer::LoopbackServer(Serve serve)
     : serve_(std::move(serve))
 {
@@ -25,7 +28,8 @@ bool LoopbackServer::start(uint16_t port)
         return false;
     listenFd_ = SocketIO::listenLoopback(port);
     if (listenFd_ < 0) {
-        hylog("loopback server: cannot listen on 127.0.0.1:%u", unsigned(port));
+        hylog("loopback server: cannot listen on 127.0.0.1:%u: %s", unsigned(port),
+            std::strerror(errno));
         return false;
     }
     port_ = SocketIO::localPort(listenFd_);

@@ -33,7 +33,10 @@ int SocketIO::listenLoopback(uint16_t port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(fd, SOMAXCONN) != 0) {
+        // The caller reports why.
+        const int reason = errno;
         close(fd);
+        errno = reason;
         return -1;
     }
     return fd;

@@ -11,7 +11,7 @@ class SocketIO {
 public:
     enum class Wait { Ready, TimedOut, Stopped };
 
-    // A listening socket on 127.0.0.1 (port 0: the system picks one), or -1.
+    // A listening socket on 127.0.0.1 (port 0: the system picks one), or -1 with errno set.
     static int listenLoopback(uint16_t port);
     static uint16_t localPort(int fd);
     // Waits for the events on the socket; a negative time-out waits until ready or stopped.

@@ -40,6 +40,36 @@ std::optional<PlistValue> UserSettingsFile::read()
     return DocumentPlist::read(fileName, PlistValue::Type::Dict);
 }
 
+namespace {
+
+bool isOfTheDefaultsKind(
+    const std::string& key, const PlistValue& stored, const PlistValue& fallback)
+{
+    if (fallback.isNumber())
+        return stored.isNumber();
+    if (key == "Pwd" && stored.data())
+        return true;
+    return stored.type() == fallback.type();
+}
+
+}  // namespace
+
+std::vector<std::string> UserSettingsFile::mend(PlistValue& settings, const std::string& version)
+{
+    std::vector<std::string> mended;
+    const PlistValue fallbacks = defaults(version);
+    for (const auto& [key, fallback] : *fallbacks.dict()) {
+        if (!settings.has(key))
+            mended.push_back(key + " (missing)");
+        else if (!isOfTheDefaultsKind(key, settings[key], fallback))
+            mended.push_back(key + " (of another kind)");
+        else
+            continue;
+        settings.set(key, fallback);
+    }
+    return mended;
+}
+
 PlistValue UserSettingsFile::readOrDefaults(const std::string& version)
 {
     std::optional<PlistValue> stored = read();

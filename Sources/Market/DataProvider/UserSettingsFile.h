@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // user.plist: the account, the device id, the refresh intervals of timers 1 to 4 and the user's
 // settings, one dictionary that every writer loads whole, changes and writes back atomically.
@@ -20,6 +21,11 @@ public:
     // The stored dictionary, or the defaults in place of a missing or damaged one, for a writer
     // that sets some keys and writes the whole file back.
     static PlistValue readOrDefaults(const std::string& version);
+    // Gives every key that is missing, or holds a value of another kind than its default, the
+    // default of the given version (numbers and booleans are one kind, as they read as each
+    // other; the password may be data or, in its older form, text). Answers what was mended,
+    // "KEY (missing)" or "KEY (of another kind)", in the keys' order.
+    static std::vector<std::string> mend(PlistValue& settings, const std::string& version);
     // Logs the failure text when the write fails.
     static bool write(const PlistValue& settings, const char* failureText);
 

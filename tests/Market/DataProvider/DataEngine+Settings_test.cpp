@@ -8,9 +8,12 @@
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
+#include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIApplication.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/DataProvider/StartupState.h"
+
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +282,52 @@ TEST_F(UserSettings, ServicesInstalledLaterTakeTheIdleLockOfTheRunningEngine)
 
     EngineDeviceServices::install(&deviceServices_);
     EXPECT_TRUE(application.isIdleTimerDisabled());
+}
+
+// A file that reads but lacks keys or holds values of another kind keeps what it has right: only
+// those keys take their defaults, the log names them, and the file is written back whole.
+TEST_F(UserSettings, MissingAndMistypedKeysAreMendedAndLogged)
+{
+    PlistValue settings = PlistValue::Dict{};
+    for (const auto& [key, value] :
+        std::vector<std::pair<std::string, PlistValue>>{{"verNo", HONGYUE_BUNDLE_VERSION},
+            {"Phone", "13800000000"}, {"Timer1", 30.0}, {"Name", 7}, {"SaveUserName", "yes"},
+            {"HomePageID", true}, {"Pwd", cipher("pw")}, {"DeviceID", "70011234567890123456"}})
+        settings.set(key, value);
+    store("user.plist", settings);
+    const LogCapture log;
+
+    const DataEngine& e = DataEngine::Instance();
+
+    const PlistValue mended = stored("user.plist");
+    EXPECT_EQ(mended["Phone"], PlistValue("13800000000"));
+    EXPECT_EQ(mended["Timer1"], PlistValue(30.0));
+    EXPECT_EQ(mended["Pwd"], cipher("pw"));
+    EXPECT_EQ(mended["HomePageID"], PlistValue(true));
+    EXPECT_EQ(mended["Name"], PlistValue(""));
+    EXPECT_EQ(mended["SaveUserName"], PlistValue(true));
+    EXPECT_EQ(mended["Timer2"], PlistValue(5.2));
+    EXPECT_EQ(mended, [&] {
+        PlistValue whole = UserSettingsFile::defaults(HONGYUE_BUNDLE_VERSION);
+        for (const auto& [key, value] : *mended.dict())
+            whole.set(key, value);
+        return whole;
+    }());
+    EXPECT_EQ(e.timers().t1, 30.0f);
+    EXPECT_EQ(fixedTextView(e.account().reg_mobilephone), "13800000000");
+    const std::vector<std::string> lines = log.lines();
+    const auto line = std::find_if(lines.begin(), lines.end(),
+        [](const std::string& l) { return l.starts_with("user.plist: "); });
+    ASSERT_NE(line, lines.end());
+    for (const char* key : {"Name (of another kind)", "SaveUserName (of another kind)",
+             "Timer2 (missing)", "AutoLogin (missing)"})
+        EXPECT_NE(line->find(key), std::string::npos) << *line;
+    EXPECT_EQ(line->find("Phone"), std::string::npos) << *line;
+    EXPECT_EQ(line->find("Pwd"), std::string::npos) << *line;
+    EXPECT_EQ(line->find("HomePageID"), std::string::npos) << *line;
+    const std::filesystem::path folder = std::filesystem::path(path("user.plist")).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("user.plist.damaged"));
 }
 
 TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)

@@ -121,4 +121,27 @@ TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)
     EXPECT_FALSE(FileIO::makeDirectories(""));
 }
 
+// Only the temporaries of an interrupted atomic write of a stored kind go: six letters or digits
+// after the target's name, a regular file.
+TEST(FileIOTest, LeftOverTemporariesOfStoredKindsAreRemoved)
+{
+    const TempDir dir;
+    const LogCapture log;
+    for (const char* name : {"user.plist", "user.plist.Ab3dE9", "selfselfile.stk.x1Y2z3",
+             "ad.ad.QQQQQQ", "user.plist.Ab3dE", "user.plist.Ab3dE90", "notes.txt.Ab3dE9",
+             ".plist.Ab3dE9", "user.plist.Ab-dE9", "user.plist.damaged-20260101-000000"})
+        ASSERT_TRUE(FileIO::write(dir.file(name), "x", false));
+    std::filesystem::create_directory(dir.file("folder.plist.Ab3dE9"));
+    std::filesystem::create_symlink(dir.file("user.plist"), dir.file("link.plist.Ab3dE9"));
+    constexpr std::string_view kinds[] = {".plist", ".stk", ".ad"};
+
+    AtomicFile::removeLeftOvers(dir.path(), kinds);
+
+    EXPECT_EQ(entries(dir.path()),
+        (std::vector<std::string>{".plist.Ab3dE9", "folder.plist.Ab3dE9", "link.plist.Ab3dE9",
+            "notes.txt.Ab3dE9", "user.plist", "user.plist.Ab-dE9", "user.plist.Ab3dE",
+            "user.plist.Ab3dE90", "user.plist.damaged-20260101-000000"}));
+    EXPECT_TRUE(log.contains("user.plist.Ab3dE9, left by a save that did not finish"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support/PumpUntil.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,6 +146,32 @@ TEST(LogTest, HeldLinesAreWrittenUnchangedOnATimerAndWhenTheOutputChanges)
     EXPECT_EQ(withoutTimes(output.read()), expected + "last line\n");
 }
 
+struct ChildRun {
+    int status = 0;  // as waitpid gives it
+    std::string log;
+};
+
+// Runs `body` in a child process that holds its log lines for a pipe, then exits; how the child
+// ended and what reached the pipe.
+ChildRun runHoldingTheLog(const std::function<void()>& body)
+{
+    LogPipe output;
+    const pid_t child = fork();
+    if (child == 0) {
+        // The sanitizers' report of a crash is not what is under test.
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+        body();
+        _exit(0);
+    }
+    EXPECT_GE(child, 0);
+    output.closeWriteEnd();
+    ChildRun run;
+    waitpid(child, &run.status, 0);
+    run.log = output.read();
+    return run;
+}
+
 // The lines held when the process ends, by a crash, an abort or a plain exit, are written before
 // it goes.
 TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
@@ -160,21 +187,41 @@ TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LogPipe output;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The sanitizers' report of the crash is not what is under test.
-            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-            Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+        const ChildRun run = runHoldingTheLog([&] {
             hylog("the last words before the %s", c.name);
             c.end();
-            _exit(0);
-        }
-        output.closeWriteEnd();
-        waitpid(child, nullptr, 0);
-        EXPECT_EQ(
-            withoutTimes(output.read()), std::string("the last words before the ") + c.name + "\n");
+        });
+        EXPECT_EQ(withoutTimes(run.log), std::string("the last words before the ") + c.name + "\n");
+    }
+}
+
+// A signal asking the process to end still ends it once the held lines are out, whoever sent it:
+// kill gives a code of zero, a terminal's Ctrl+C a positive one.
+TEST(LogTest, AnEndingSignalEndsTheProcessHoweverItWasSent)
+{
+    struct Case {
+        const char* name;
+        int signal;
+        int code;
+    };
+    const Case cases[] = {
+        {"kill -INT", SIGINT, SI_USER},
+        {"a terminal's Ctrl+C", SIGINT, SI_KERNEL},
+        {"kill -TERM", SIGTERM, SI_USER},
+        {"a TERM the kernel sent", SIGTERM, SI_KERNEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildRun run = runHoldingTheLog([&] {
+            hylog("held");
+            siginfo_t info = {};
+            info.si_signo = c.signal;
+            info.si_code = c.code;
+            info.si_pid = getpid();
+            syscall(SYS_rt_sigqueueinfo, getpid(), c.signal, &info);
+        });
+        EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
+        EXPECT_EQ(withoutTimes(run.log), "held\n");
     }
 }
 

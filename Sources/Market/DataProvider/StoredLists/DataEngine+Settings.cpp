@@ -102,6 +102,21 @@ void loadInterval(float& interval, const PlistValue& settings, const std::string
     interval = float(seconds);
 }
 
+// Keys missing or of another kind take their defaults, and the file is written back mended, so
+// every later writer keeps a whole file. A missing version counts as another version's, whose
+// intervals are not taken.
+void mendSettings(PlistValue& settings)
+{
+    const std::vector<std::string> mended = UserSettingsFile::mend(settings, "");
+    if (mended.empty())
+        return;
+    std::string keys;
+    for (const std::string& key : mended)
+        keys += (keys.empty() ? "" : ", ") + key;
+    hylog("user.plist: %s; the defaults are used and the file is written again", keys.c_str());
+    UserSettingsFile::write(settings, kSaveUserInfoFailed);
+}
+
 // The device's idle lock follows the setting however loading ends, a missing or unreadable
 // settings file included (the setting then keeps its default).
 struct IdleLockFromSettings {
@@ -127,6 +142,7 @@ void SettingsFacet::loadUserData()
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
+    mendSettings(*settings);
     loadAccount(e.settings_->state_, e.account_->state_, *settings);
     e.startup_->isonce = (*settings)["DeviceID"].stringValue().empty();
     loadSwitches(e, e.settings_->state_, *settings);
