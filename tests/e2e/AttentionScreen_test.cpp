@@ -138,6 +138,15 @@ TEST_F(AttentionScreen, OpeningFillsThePanelAndBothCharts)
     saveScreenshotForReview("stock-attention");
 }
 
+// The strip's refresh button stands 51 points from its right edge.
+TEST_F(AttentionScreen, TheRefreshButtonStandsFiftyOnePointsFromTheRight)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const UIButton& refresh = screen->stripButton(StockAttentionViewController::kRefreshButton);
+    ASSERT_NE(refresh.superview(), nullptr);
+    EXPECT_EQ(refresh.frame(), (Rect{refresh.superview()->bounds().width - 51, 0, 73, 27}));
+}
+
 // The refresh button: nothing with both trends held outside Shanghai's window, the merging group
 // inside it, the whole group when only one trend is held; becoming active forces the merging
 // group at any hour.

@@ -75,9 +75,9 @@ protected:
     std::shared_ptr<FuturesMinuteViewController> chart;
 };
 
-// The landscape minute half asks for the tail of the day until it holds the whole of it
-// (241 minutes in this market); the portrait minute page would go on asking.
-TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
+// Turned, timer 2 still runs the minute page's own group: the tail of the day after the points
+// held, also once the whole day (241 minutes in this market) is held.
+TEST_F(FuturesChartLandscape, TimerTwoRunsTheMinutePagesOwnGroupAlsoWhileTurned)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
@@ -88,15 +88,14 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
     e->InitTimer();
     chart->savDistance = 1;
 
-    holdMinuteValues(240);
-    chart->responseUpdate(e->timers().updatetimer2.get());
-    const std::vector<Request> tail = exchanged();
-    ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
-    EXPECT_EQ(tail[1].body, body({text(kCode), le16(239)}));
-
-    holdMinuteValues(241);
-    chart->responseUpdate(e->timers().updatetimer2.get());
-    EXPECT_TRUE(queued().empty());
+    for (const int held : {240, 241}) {
+        SCOPED_TRACE(held);
+        holdMinuteValues(held);
+        chart->responseUpdate(e->timers().updatetimer2.get());
+        const std::vector<Request> tail = exchanged();
+        ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
+        EXPECT_EQ(tail[1].body, body({text(kCode), le16(held - 1)}));
+    }
 }
 
 // The bar's switch changes half; its arrows walk the product list with the kind of the half

@@ -254,6 +254,19 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     EXPECT_EQ(back.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
 }
 
+// The K-line page's step timer runs for the whole run: after the screen was left and a long
+// pause, the next press starts at the largest step.
+TEST_F(FuturesChartScreen, TheKLineStepTimerRunsOnAfterTheScreenIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    KLineChartView& kline = *chart->klinePage().chart();
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    kline.setAccelerationNum(1);
+    RunLoop::main().advance(15);
+    EXPECT_EQ(kline.accelerationNum(), float(KLineStepButtons::kLargestStep));
+}
+
 // A share's bars another chart left in the engine are not the contract's: the K-line page loads
 // the contract's whole set instead of asking for newer bars the engine would not merge.
 TEST_F(FuturesChartScreen, AShareBarsHeldAreNotTakenForTheContracts)

@@ -12,12 +12,14 @@
 #include "Market/DataProvider/StockList.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/View/KLineView.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "UIKit/UIViewAnimation.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/EngineInternals.h"
 #include "support/Screenshots.h"
@@ -221,6 +223,32 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
     }
 }
 
+// The tool bar's group chooser slides in and out in a fifth of a second, slow at first.
+TEST_F(IndexChartScreen, TheGroupChooserSlidesInAFifthOfASecondEasingIn)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    UIViewAnimation::setTweening(true);
+    CustomMenuView& chooser = chart->groupChooser();
+    CustomToolBarPopMenu& bar = chart->chartToolBar();
+    const double height = chooser.frame().height;
+    const auto drawnTop = [&] { return chooser.presentation().center.y - height / 2; };
+    const double closed = chooser.frame().y;
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening);
+        const double from = chooser.frame().y;
+        chart->groupBtnClick(&bar, nullptr);
+        const double to = chooser.frame().y;
+        ASSERT_EQ(to < closed, opening);
+        RunLoop::main().advance(0.1);
+        const double travelled = (drawnTop() - from) / (to - from);
+        EXPECT_GT(travelled, 0.15);
+        EXPECT_LT(travelled, 0.35) << "eased in";
+        RunLoop::main().advance(0.1);
+        EXPECT_NEAR(drawnTop(), to, 0.5);
+    }
+    UIViewAnimation::setTweening(false);
+}
+
 TEST_F(IndexChartScreen, MarketQuoteOpensTheQuoteDetailWithTheNewestTwentyTicks)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -310,6 +338,23 @@ TEST_F(IndexChartWalk, TheLandscapeArrowsWalkWithTheKindOfTheHalfShown)
     EXPECT_EQ(e->security().stk_code, "SH000001");
     EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2939, 2203, 2944}));
     EXPECT_EQ(chart->landscapePair().shownHalf(), LandscapePair::Half::KLine);
+}
+
+// The landscape K-line page here never offers the ex-rights modes, not even for a Shanghai
+// stock the ranking list walked onto.
+TEST_F(IndexChartWalk, TheLandscapeKLinePageNeverOffersTheExRightsModes)
+{
+    EngineInternals::security(*e).stk_curType = 0;
+    EngineInternals::security(*e).stk_curIndex = 0;
+    step(MinuteInfoBarEx::kNextPageTag);
+    (void)exchanged();
+    ASSERT_EQ(e->security().stk_code, "SH600000");
+    ASSERT_EQ(host.nav->topViewController(), chart.get());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    tapAt(landscape_bar::kSwitchHalf);
+    (void)exchanged();
+    ASSERT_EQ(chart->landscapePair().shownHalf(), LandscapePair::Half::KLine);
+    EXPECT_TRUE(chart->landscapeKLinePage().exRightsButton().isHidden());
 }
 
 TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)

@@ -129,6 +129,21 @@ protected:
 
 }  // namespace
 
+// Both screens' strips: the edit button at the left, 73 x 25, the refresh button 51 points from
+// the right edge, 73 x 27.
+TEST_F(OwnStockScreens, TheStripButtonsStandWhereTheStripPutsThem)
+{
+    for (OwnCodesScreen* screen :
+        std::initializer_list<OwnCodesScreen*>{ownStocks.get(), history.get()}) {
+        SCOPED_TRACE(screen->title());
+        ASSERT_NE(screen->view(), nullptr);
+        const double width = screen->indexStrip().bounds().width;
+        EXPECT_EQ(screen->stripButton(OwnCodesScreen::kEditButton).frame(), (Rect{0, 0, 73, 25}));
+        EXPECT_EQ(screen->stripButton(OwnCodesScreen::kRefreshButton).frame(),
+            (Rect{width - 51, 0, 73, 27}));
+    }
+}
+
 // The own stocks come 100 at a time; pages are cut on the device while the window's rows are
 // held, and asked for past the hundredth code or when a turn wraps to the first page.
 TEST_F(OwnStockScreens, OwnStocksPageAndAskAsTheirCountRequires)

@@ -166,14 +166,49 @@ TEST_F(PhoneBinding, AskingAgainSendsTheNumberAndBindingAnotherStartsAfresh)
     EXPECT_EQ(registration->phoneField().text(), "");
 }
 
-// A registration answer for no screen of the binding changes nothing on the screen shown.
-TEST_F(PhoneBinding, ARegistrationAnswerIsTakenUpOnlyWhileABindingScreenIsOnTop)
+// A registration answer brings its alert whichever screen is on top; a refusal's button forgets
+// the number but closes no screen that is not one of the binding.
+TEST_F(PhoneBinding, ARegistrationAnswerIsTakenUpWhicheverScreenIsOnTop)
 {
-    reset();
-    e->requestUserReg(kNumber);
-    exchangeWithServer();
-    EXPECT_TRUE(alertMessages().empty());
-    EXPECT_EQ(top(), screens[0].get());
+    struct Case {
+        const char* number;
+        const char* message;
+    };
+    for (const Case& c : {Case{kNumber, "操作成功,验证码已发出"}, Case{"1234", "手机号码错误"}}) {
+        SCOPED_TRACE(c.number);
+        UIAlertView::dismissAllVisibleAlerts();
+        reset();
+        open(ScreenId::SystemSettings);
+        const UIViewController* shown = top();
+        ASSERT_EQ(shown, screens[std::size_t(ScreenId::SystemSettings)].get());
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, kNumber);
+        e->requestUserReg(c.number);
+        exchangeWithServer();
+        EXPECT_EQ(alertMessages(), std::vector<std::string>{c.message});
+    }
+    answerAlert();
+    EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), "");
+    EXPECT_EQ(top(), screens[std::size_t(ScreenId::SystemSettings)].get());
+}
+
+// The verification answer is acted on though the user left the screen before it came: the
+// binding is announced and the new login goes out.
+TEST_F(PhoneBinding, AVerificationAnswerIsActedOnAfterTheScreenWasLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    type(verification->codeField(), std::to_string(kVerificationCode));
+    tap(verification->verifyButton());
+    ASSERT_EQ(queued().size(), 1u);
+    host.nav->popToRootViewControllerAnimated(false);
+    settle();
+    ASSERT_NE(top(), verification.get());
+    std::vector<QuoteRequest> sent = exchangeWithServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kValidReg);
+    EXPECT_EQ(alertMessages(), std::vector<std::string>{"手机号码已成功绑定"});
+    sent = exchangeWithServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kLogin);
 }
 
 // The function menu's cells leave the binding screen for the home screen and go on to the

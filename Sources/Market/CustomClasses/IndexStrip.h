@@ -14,7 +14,8 @@ struct IndexStrip {
     static constexpr double kHeight = 27;
     static constexpr double kButtonWidth = 73;
     static constexpr double kRefreshInset = 52;  // from the right edge to the refresh button
-    // The quote detail, fund chart and commentary screens' refresh button, a point further right.
+    // The quote detail, fund chart, commentary, own-stock, recently viewed and attention
+    // screens' refresh button, a point further right.
     static constexpr double kNearRefreshInset = 51;
 
     enum class Buttons { InformationAndRefresh, InformationOnly };

@@ -322,8 +322,10 @@ void ScrollTableListViewBase::reloadContents()
     followOuterScroll();
 
     m_fistRowSepView->removeFromSuperview();
-    m_fistRowSepView->setFrame({0, 0, width, 2});
-    m_LScrollV->addSubview(m_fistRowSepView);
+    if (hasFirstRowSeparator()) {
+        m_fistRowSepView->setFrame({0, 0, width, 2});
+        m_LScrollV->addSubview(m_fistRowSepView);
+    }
     queueRefreshDisplay();
 }
 
@@ -416,7 +418,7 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(
         cell = std::make_shared<hasDetailLabelCell>(kFirstColumnCell);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
     }
-    cell->setBackgroundColor(UIColor::clear());
+    cell->setBackgroundColor(rowColour(path.row));
     const std::shared_ptr<ITEM_ROW> row = getCurSelRow(path.row);
     // A row without cells or with a code no longer than its market letters shows what it has.
     const ITEM* name = row != nullptr ? row->cell(0) : nullptr;
@@ -454,7 +456,7 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::valueCell(
         cell = std::make_shared<GridValueCell>();
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
     }
-    cell->setBackgroundColor(UIColor::clear());
+    cell->setBackgroundColor(rowColour(path.row));
     cell->show(getCurSelRow(path.row), int(m_Fields.size()), getcolWidth(-1), fontsize);
     return cell;
 }

@@ -77,6 +77,10 @@ public:
         double width;
     };
     virtual ColumnSpan headerColumnSpan(int column) const;
+    // The shade behind a row's cells: none here, the grid's background shows through.
+    virtual UIColor rowColour(int) const { return UIColor::clear(); }
+    // Whether the separator strip lies over the top of the first row: it does here.
+    virtual bool hasFirstRowSeparator() const { return true; }
 
     // --- Layout and display -----------------------------------------------------------------
     // Lays out the body for the rows and page state; the tables reload on the next turn of

@@ -138,10 +138,10 @@ void KLineView::drawCapitalLine(GraphicsContext& context, const AxisBand& band) 
         if (capitalPresent(bar.suplvalue))
             range.take(bar.suplvalue);
     });
-    // No value in the window: no labels either, rather than the walk's starting extremes.
+    // No value in the window: the labels show the walk's starting extremes and no line follows.
+    drawTechText(SUPL, range.max, range.min);
     if (!range.any)
         return;
-    drawTechText(SUPL, range.max, range.min);
     const AxisBand rows{
         range.max, range.min, band.top + kCapitalInset, band.bottom - kCapitalInset};
     const float half = std::fabs(range.max - (range.max + range.min) * 0.5f);

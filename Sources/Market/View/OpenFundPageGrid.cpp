@@ -1,15 +1,13 @@
 #include "Market/View/OpenFundPageGrid.h"
 
-#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Util.h"
 
 #include <algorithm>
 
 OpenFundPageGrid::OpenFundPageGrid(const Rect& frame, ViewBaseController* controller,
-    bool twoLineFirstColumn, std::span<const Column> columns)
-    : FieldWidthListView(frame, controller)
-    , columns_(columns)
+    bool twoLineFirstColumn, std::span<const char* const> columnTitles)
+    : ScrollTableListViewBase(frame, controller)
+    , columnTitles_(columnTitles)
 {
     setEnableDetailInfo(twoLineFirstColumn);
     LISTVIEW_ROWCOUNT = getCanShowRowCount() + 1;
@@ -22,12 +20,9 @@ OpenFundPageGrid::OpenFundPageGrid(const Rect& frame, ViewBaseController* contro
 void OpenFundPageGrid::buildListHeader()
 {
     m_Fields.clear();
-    const int character = StandardFonts::GetSysFontWidth(kFontSize);
     const UIColor titleColour = RecordFormat::namedColor("clrListTitleText");
-    for (const Column& column : columns_) {
-        addField(column.title, titleColour, FIELD::kNotSortable);
-        m_Fields.back()->m_width = int(column.characters * character);
-    }
+    for (const char* title : columnTitles_)
+        addField(title, titleColour, FIELD::kNotSortable);
 }
 
 void OpenFundPageGrid::FillRows()
@@ -91,6 +86,6 @@ void OpenFundPageGrid::responseNoData()
 
 void OpenFundPageGrid::reset()
 {
-    FieldWidthListView::reset();
+    ScrollTableListViewBase::reset();
     offsetpos = 0;
 }

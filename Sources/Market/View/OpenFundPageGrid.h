@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/FieldWidthListView.h"
+#include "Market/CustomClasses/ScrollTableListViewBase.h"
 
 #include <cstddef>
 #include <memory>
@@ -9,16 +9,12 @@
 // The base of the fund chart screen's table pages: one of the engine's fund lists shown a page
 // at a time from `offsetpos`, turned locally by pulls past the edges (wrapping at both ends),
 // never asking the engine for anything. The page redraws when its own list is answered; an
-// answer announced as having no data switches the turning off and keeps the rows.
-class OpenFundPageGrid : public FieldWidthListView {
+// answer announced as having no data switches the turning off and keeps the rows. The columns
+// are the quote grid's: the first as wide as the grid's first column, the value columns in equal
+// shares of the screen, so each title stands over its values and the strip scrolls to the last.
+class OpenFundPageGrid : public ScrollTableListViewBase {
 public:
     static constexpr int kFontSize = 15;
-
-    // A column: its title and its width in characters of the 15-point font.
-    struct Column {
-        const char* title;
-        double characters;
-    };
 
     int offset() const { return offsetpos; }
 
@@ -36,7 +32,7 @@ public:
 
 protected:
     OpenFundPageGrid(const Rect& frame, ViewBaseController* controller, bool twoLineFirstColumn,
-        std::span<const Column> columns);
+        std::span<const char* const> columnTitles);
 
     // The size of the engine's list of the page.
     virtual std::size_t listSize() const = 0;
@@ -46,6 +42,6 @@ protected:
 private:
     void showPageAt(int start);
 
-    std::span<const Column> columns_;
+    std::span<const char* const> columnTitles_;
     int offsetpos = 0;
 };

@@ -10,17 +10,11 @@
 
 namespace {
 
-using Column = OpenFundPageGrid::Column;
-
-// Each column is wide enough for its bold title and a gap of about one character, and the
-// structure page's first column for its eight-digit dates: narrower columns ran the titles of
-// neighbouring columns together and cut the dates short.
-constexpr Column kHoldingColumns[] = {{"名称", 6}, {"本期持股", 5}, {"占基金", 4.5},
-    {"占流通", 4.5}, {"上期持股", 5}, {"增减幅度", 5}};
-constexpr Column kShareColumns[] = {
-    {"截止日期", 5}, {"期初份额", 5}, {"本期申购", 5}, {"本期赎回", 5}};
-constexpr Column kStructureColumns[] = {{"截止日期", 5.5}, {"持有户数", 5}, {"户均份额", 5},
-    {"机构份额", 5}, {"机构比例", 5}, {"个人份额", 5}, {"个人比例", 5}};
+constexpr const char* kHoldingTitles[] = {
+    "名称", "本期持股", "占基金", "占流通", "上期持股", "增减幅度"};
+constexpr const char* kShareTitles[] = {"截止日期", "期初份额", "本期申购", "本期赎回"};
+constexpr const char* kStructureTitles[] = {
+    "截止日期", "持有户数", "户均份额", "机构份额", "机构比例", "个人份额", "个人比例"};
 
 const FundState& funds()
 {
@@ -54,7 +48,7 @@ void fillCells(ITEM_ROW& row, std::initializer_list<Cell> cells)
 }  // namespace
 
 OpenFundHolderStockView::OpenFundHolderStockView(const Rect& frame, ViewBaseController* controller)
-    : OpenFundPageGrid(frame, controller, true, kHoldingColumns)
+    : OpenFundPageGrid(frame, controller, true, kHoldingTitles)
 {
 }
 
@@ -80,7 +74,7 @@ void OpenFundHolderStockView::fillRow(ITEM_ROW& row, std::size_t index) const
 }
 
 OpenFundSharesView::OpenFundSharesView(const Rect& frame, ViewBaseController* controller)
-    : OpenFundPageGrid(frame, controller, false, kShareColumns)
+    : OpenFundPageGrid(frame, controller, false, kShareTitles)
 {
 }
 
@@ -102,7 +96,7 @@ void OpenFundSharesView::fillRow(ITEM_ROW& row, std::size_t index) const
 }
 
 OpenFundStructView::OpenFundStructView(const Rect& frame, ViewBaseController* controller)
-    : OpenFundPageGrid(frame, controller, false, kStructureColumns)
+    : OpenFundPageGrid(frame, controller, false, kStructureTitles)
 {
 }
 

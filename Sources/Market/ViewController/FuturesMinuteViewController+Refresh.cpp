@@ -87,13 +87,9 @@ void FuturesMinuteViewController::responseUpdate(const void* timer)
     const bool timer1Due = isRefreshDue(timer, timers.updatetimer1, timers.t1);
     if (timer1Due && currentPage() == Page::Ticks)
         priceVolumeVC->processRefresh(false);
-    if (currentPage() == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
-        // The landscape minute half asks for nothing more once it holds a whole day.
-        if (isLandscapeShown())
-            minViewCH->processRefresh(false);
-        else
-            processRefresh(false);
-    }
+    // Turned or not, the minute page's own group: the landscape minute half shows its data.
+    if (currentPage() == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2))
+        processRefresh(false);
     if (currentPage() == Page::KLine && isRefreshDue(timer, timers.updatetimer3, timers.t3))
         klineVC->processRefresh(false);
     if (timer1Due && (currentPage() == Page::Information || currentPage() == Page::F10))

@@ -170,7 +170,6 @@ void FuturesMinuteViewController::removeSelfView()
     restoreToolBarDefaults();
     ScreenNavigator::active().memory().nFuturesMinViewPageNumber = 0;
     removeToolBarMenu(false);
-    klineVC->stopTimers();
     rotationHint.hide();
 }
 

@@ -42,9 +42,16 @@ constexpr std::array<const char*, 3> kMenuTitles = {"前复权", "后复权", "�
 
 }  // namespace
 
-KLineHorizontalViewControlller::KLineHorizontalViewControlller()
+KLineHorizontalViewControlller::KLineHorizontalViewControlller(ExRights exRights)
     : LandscapeKLinePage(kStepInterval)
+    , exRights_(exRights)
 {
+}
+
+void KLineHorizontalViewControlller::willShowInLandscape()
+{
+    if (exRights_ == ExRights::Offered)
+        checkERRighStatus();
 }
 
 std::shared_ptr<KLineChartView> KLineHorizontalViewControlller::makeChart(const Rect& frame)

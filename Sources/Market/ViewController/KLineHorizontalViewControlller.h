@@ -20,13 +20,17 @@ public:
     // The menu hangs above the page's top edge until shown.
     static constexpr double kMenuHiddenY = -108;
 
-    KLineHorizontalViewControlller();
+    // Whether the host offers the ex-rights modes: the stock screen does; on the index screen
+    // the button never shows and the top text strip keeps the chart's own width.
+    enum class ExRights { Offered, NeverShown };
+
+    explicit KLineHorizontalViewControlller(ExRights exRights);
 
     void processRefresh(bool full) override;
     // Also the ex-rights mode back to none.
     void reset() override;
     void checkERRighStatus();
-    void willShowInLandscape() override { checkERRighStatus(); }
+    void willShowInLandscape() override;
     void hiddenERBtn(bool hide);
     void btnERAction(UIControl& sender);
     void menuItemClick(CustomMenuView* menu, int index) override;
@@ -49,6 +53,7 @@ protected:
 private:
     void slideMenu(double top);
 
+    ExRights exRights_;
     std::shared_ptr<HKLineView> klineView_;
     std::shared_ptr<CustomMenuView> exRightMenuV;
     std::shared_ptr<UIButton> btnER;

@@ -169,10 +169,16 @@ void KLinePageToolBar::moveChooser(double top, bool animate)
         frame.y = top;
         chooser_->setFrame(frame);
     };
-    if (animate)
-        UIViewAnimation::animate(kChooserSeconds, move);
-    else
+    if (!animate) {
         move();
+        return;
+    }
+    // Slow at first, then quick.
+    UIViewAnimation::beginAnimations("animationID");
+    UIViewAnimation::setAnimationDuration(kChooserSeconds);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    move();
+    UIViewAnimation::commitAnimations();
 }
 
 void KLinePageToolBar::chooseGroup(int index)

@@ -65,7 +65,8 @@ void MinuteDPViewController::loadSelfView()
     loadScrollViewWithPage(Page::KLine);
 
     minViewCH = std::make_shared<MinuteHorizontalViewController>();
-    klineVCH = std::make_shared<KLineHorizontalViewControlller>();
+    klineVCH = std::make_shared<KLineHorizontalViewControlller>(
+        KLineHorizontalViewControlller::ExRights::NeverShown);
     finishFrame(container, *klineVC, minViewCH, klineVCH);
 }
 

@@ -118,7 +118,8 @@ void MinuteViewController::loadSelfView()
     loadScrollViewWithPage(Page::Information);
 
     minViewCH = std::make_shared<MinuteHorizontalViewController>();
-    klineVCH = std::make_shared<KLineHorizontalViewControlller>();
+    klineVCH = std::make_shared<KLineHorizontalViewControlller>(
+        KLineHorizontalViewControlller::ExRights::Offered);
     finishFrame(container, *klineVC, minViewCH, klineVCH);
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;

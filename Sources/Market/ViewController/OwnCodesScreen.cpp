@@ -30,6 +30,8 @@ using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
 constexpr double kLandscapeListGap = 53;
+// The edit button stands two points short of the strip's height.
+constexpr double kEditButtonHeight = 25;
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void OwnCodesScreen::loadSelfView()
             .menu = menuItems(),
             .rightButton = ScreenChrome::RightButton::Search});
     IndexView = foot.strip.view;
+    foot.strip.setRefreshInset(IndexStrip::kNearRefreshInset);
     editBtn = foot.strip.information;
+    editBtn->setFrame({0, 0, IndexStrip::kButtonWidth, kEditButtonHeight});
     editBtn->setImage(UIImage::imageNamed("Edit_H20.png"), UIControlStateNormal);
     editBtn->setTag(kEditButton);
     refreshBtn = foot.strip.refresh;

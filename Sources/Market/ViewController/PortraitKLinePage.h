@@ -30,8 +30,9 @@ public:
     void setMinuteViewUserInteractionEnabled(bool enabled);
     // Null before the page's view is built.
     KLineChartView* chart() const { return chartView.get(); }
-    // The step timer runs from the start. The host calls this when it leaves the navigation
-    // stack: the timer ends, until the next press of a step button starts it again.
+    // The step timer runs from the start. The stock and index screens call this when they
+    // leave the navigation stack: the timer ends, until the next press of a step button starts
+    // it again. On the futures screen it runs for the whole run.
     void stopTimers() { steps.stop(); }
 
     // The step buttons: a press steps once and holds the direction, the timer steps on while

@@ -31,7 +31,7 @@ constexpr MenuJump kMenuJumps[] = {
     [](ScreenNavigator& navigator) { navigator.jumpToZDF5Min(kAllMarketsList); },
 };
 
-bool registrationScreenOnTop()
+bool bindingScreenOnTop()
 {
     const ScreenNavigator* navigator = ScreenNavigator::current();
     if (navigator == nullptr || navigator->topScreen() == nullptr)
@@ -100,10 +100,10 @@ void RegistController::ok(UIControl&)
     engine.requestUserReg(number);
 }
 
+// Every registration answer brings its alert, whichever screen is shown (a code asked for again
+// from the verification screen is answered here too).
 void RegistController::responseUserReg(const void*)
 {
-    if (!registrationScreenOnTop())
-        return;
     regR = DataEngine::Instance().account().regresult;
     checkResult();
 }
@@ -130,7 +130,9 @@ void RegistController::alertViewClickedButtonAtIndex(UIAlertView& alert, int)
         DataEngine& engine = DataEngine::Instance();
         engine.forgetBoundNumber();
         engine.forgetUserId();
-        navigator->popView(true);
+        // Only a binding screen closes: the answer may come while another screen is on top.
+        if (bindingScreenOnTop())
+            navigator->popView(true);
     }
 }
 

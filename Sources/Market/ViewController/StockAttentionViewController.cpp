@@ -96,6 +96,7 @@ void StockAttentionViewController::loadIndexView(const Rect& screen)
 {
     const double top = screen.height - kIndexStripGap;
     const IndexStrip strip = IndexStrip::make(top, screen.width);
+    strip.setRefreshInset(IndexStrip::kNearRefreshInset);
     strip.attach(*view(), this, &StockAttentionViewController::btnAction);
     IndexView = strip.view;
     infoBtn = strip.information;

@@ -84,10 +84,10 @@ void VerifyCodeController::confirm(UIControl&)
     engine.requestValidReg(engine.account().bindMobileNoTmp, *code);
 }
 
+// Taken up whether or not the screen is still shown: the engine has stored the binding, and the
+// user learns of it and is logged in with it even after leaving the screen.
 void VerifyCodeController::responseValidReg(const void*)
 {
-    if (!isviewupdate)
-        return;
     const DataEngine& engine = DataEngine::Instance();
     verR = engine.account().vaild_uservaild;
     uID = engine.account().vaild_userid;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -599,17 +600,29 @@ TEST_F(KLineViewTest, TheFlowHistogramsZeroLineLetsTheLargerExtremeFillItsSide)
     }
 }
 
-TEST_F(KLineViewTest, SeriesThatHaveNotArrivedDrawNothingInThePane)
+// The flow panes stay empty; the capital line draws only its labels, from the extremes its walk
+// starts with.
+TEST_F(KLineViewTest, SeriesThatHaveNotArrivedDrawNoLinesInThePane)
 {
-    for (const int32_t tech :
-        {KLineChartView::DDX, KLineChartView::DDY, KLineChartView::DDZ, KLineChartView::SUPL}) {
-        SCOPED_TRACE(tech);
+    const std::vector<std::string> capitalLabels{Util::FormatDStr2(-99999, 7, 2),
+        Util::FormatDStr2(0, 7, 2), Util::FormatDStr2(99999, 7, 2)};
+    struct Case {
+        int32_t tech;
+        std::vector<std::string> labels;
+    };
+    for (const Case& c : {Case{KLineChartView::DDX, {}}, Case{KLineChartView::DDY, {}},
+             Case{KLineChartView::DDZ, {}}, Case{KLineChartView::SUPL, capitalLabels}}) {
+        SCOPED_TRACE(c.tech);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
         stock->responseKline(nullptr);
-        stock->switchKtech(tech);
+        stock->switchKtech(c.tech);
         const RecordingContext context = record(*stock);
-        EXPECT_TRUE(textsIn(context, stock->rtTech()).empty());
+        EXPECT_EQ(textsIn(context, stock->rtTech()), c.labels);
         EXPECT_TRUE(paneRects(context, stock->rtTech()).empty());
+        const std::vector<Stroke> drawn = strokes(context);
+        EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const Stroke& stroke) {
+            return stroke.colour == Color{0.961, 0.576, 0, 1};
+        }));
     }
 }
 
