@@ -83,9 +83,15 @@ template <typename Page> OpenPage openPage(const Rect& frame, void (Page::*answe
     return {page, &page->headerStrip(), &page->valueScroller()};
 }
 
+// The fund records held, as the shown fund's own: the pages draw no other fund's rows.
 FundState& heldFunds()
 {
-    return EngineInternals::funds(DataEngine::Instance());
+    constexpr const char* kShownFund = "OF160105";
+    FundState& funds = EngineInternals::funds(DataEngine::Instance());
+    funds.openfund_code = kShownFund;
+    for (RecordOwner* owner : {&funds.holdOwner, &funds.sharesOwner, &funds.structOwner})
+        owner->held = kShownFund;
+    return funds;
 }
 
 void holdHoldings()
