@@ -15,6 +15,7 @@
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "e2e/DrawnTexts.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals.h"
 
@@ -37,19 +38,6 @@ constexpr uint16_t kStructure = 2314;
 constexpr uint16_t kOverview = 2315;
 constexpr uint16_t kNews = 2320;
 constexpr uint16_t kStaticData = 2939;
-
-std::vector<std::string> textsOf(UIView& view)
-{
-    RecordingContext context;
-    GraphicsContext::Scope scope(context);
-    view.drawRect(view.bounds());
-    return context.texts();
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // The real fund chart screen in slot 14 (and the news list in 17) over recording screens, beside
 // the quote server; the fund list of the server held as the fund list screen leaves it.

@@ -8,6 +8,7 @@
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
+#include "e2e/DrawnTexts.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "support/EngineInternals.h"
@@ -326,19 +327,6 @@ TEST_F(FundListScreen, ARefreshBeforeAnyAnswerAsksAWholePage)
 }
 
 namespace {
-
-std::vector<std::string> textsOf(UIView& view)
-{
-    RecordingContext context;
-    GraphicsContext::Scope scope(context);
-    view.drawRect(view.bounds());
-    return context.texts();
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // The overview screen of a money fund shows the fund chosen: the overview of the one chosen
 // before stays held until the new one's comes, and is not drawn meanwhile.
