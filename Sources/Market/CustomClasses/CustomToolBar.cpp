@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 
 namespace {
 
@@ -159,7 +158,8 @@ void CustomToolBar::layoutSubviews()
     const double height = cut(rect.height);
     const int count = static_cast<int>(groups_.size());
     int index = 0;
-    for (CustomToolBarGroup group : groups_ | std::views::values) {
+    for (const auto& [key, described] : groups_) {
+        CustomToolBarGroup group = described;
         if (const auto due = dueHighlights_.find(index); due != dueHighlights_.end()) {
             group.selIndex = due->second;
         }
