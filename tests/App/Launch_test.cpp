@@ -37,9 +37,12 @@ struct Ended {
 Ended runProgram(const std::vector<std::string>& arguments,
     const std::map<std::string, std::string>& variables, int seconds = 20)
 {
-    std::vector<std::string> environment;
+    // A sanitized program's leak report at exit (fontconfig's caches) is not what these runs
+    // test: the sanitized tour looks for the program's leaks.
+    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!std::string_view(*entry).starts_with("HONGYUE_"))
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("HONGYUE_") && !variable.starts_with("ASAN_OPTIONS="))
             environment.emplace_back(*entry);
     }
     for (const auto& [name, value] : variables)
