@@ -1,7 +1,6 @@
 #include "Market/CustomClasses/PageGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 #include "Market/CustomClasses/ScreenNavigator.h"

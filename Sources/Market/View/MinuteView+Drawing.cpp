@@ -2,7 +2,6 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/StkMinute.h"

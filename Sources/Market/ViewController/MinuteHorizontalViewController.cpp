@@ -4,7 +4,6 @@
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
-#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"

@@ -3,7 +3,6 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/Minute/TickState.h"
