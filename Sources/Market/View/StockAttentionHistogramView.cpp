@@ -145,6 +145,8 @@ void StockAttentionHistogramView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.forgetAttentionTrends();
+    attention_ = plateAttention_ = {};
+    pricemaxvalue_ = priceminvalue_ = 0;
     setNeedsDisplay();
 }
 

@@ -33,7 +33,8 @@ public:
 
     void responseAttentionTrendStock(const void*) override;
     void responseNoData() override { setNeedsDisplay(); }
-    // Lets go of both attention lists; the ranges stay.
+    // Lets go of both attention lists and of the axes worked out from them, which are the
+    // security's own: the next security's chart starts from empty axes.
     void clearViewData() override;
     // Back to the short window, without a redraw.
     void reset() override { dspType_ = attention_charts::kShortWindow; }
