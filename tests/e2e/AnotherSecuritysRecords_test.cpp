@@ -16,7 +16,6 @@
 #include "UIKit/UISegmentedControl.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
-#include "e2e/DrawnTexts.h"
 #include "e2e/StockChartScreen.h"
 #include "Protocol/MessageType.h"
 #include "support/EngineInternals.h"
@@ -24,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +52,7 @@ enum class Shown {
     Level2MoneyFlow,    // the Level-2 page: the minute DDX series and the money-flow summary
     Level2TenLevels,    // ... the ten-level book and the order queues
     Level2LargeOrders,  // ... the trade-size distribution and the large trades
+    KLineLevel2,        // the K-line page with the DDX of the day bars
     LandscapeLevel2,    // the landscape minute page with a Level-2 minute series
     QuoteDetail,        // the quote detail screen: the quote panel over the tick list
     Attention,          // the attention screen: the stock's panel, its trend against its sector's
@@ -65,51 +66,92 @@ enum class Route {
     WalkHandOver  // the next button on the minute page, then over to the page
 };
 
+// The decision group's DDX item, and how far apart the tool bar's groups' tags begin.
+constexpr int kDecisionDDX = 0;
+constexpr int kToolGroupTags = 50;
+
 struct Case {
     Shown shown;
     Route route;
     uint16_t asked;  // the message type of the page's own record, asked for B
 };
 
-const Case kCases[] = {
-    {Shown::OrderBook, Route::ListRow, kOrderBook},
-    {Shown::OrderBook, Route::Keypad, kOrderBook},
-    {Shown::OrderBook, Route::Walk, kOrderBook},
-    {Shown::Summary, Route::ListRow, kDynamic},
-    {Shown::Summary, Route::Keypad, kDynamic},
-    {Shown::Summary, Route::Walk, kDynamic},
-    {Shown::TickDetail, Route::ListRow, kTicks},
-    {Shown::TickDetail, Route::Keypad, kTicks},
-    {Shown::TickDetail, Route::Walk, kTicks},
-    {Shown::QuoteBar, Route::ListRow, kDynamic},
-    {Shown::QuoteBar, Route::Keypad, kDynamic},
-    {Shown::QuoteBar, Route::Walk, kDynamic},
-    {Shown::Level2MoneyFlow, Route::ListRow, MessageType::kLevel2MinDDX},
-    {Shown::Level2MoneyFlow, Route::Keypad, MessageType::kLevel2MinDDX},
-    {Shown::Level2MoneyFlow, Route::Walk, MessageType::kCapitalInfo},
-    {Shown::Level2MoneyFlow, Route::WalkHandOver, MessageType::kLevel2MinDDX},
-    {Shown::Level2TenLevels, Route::ListRow, MessageType::kLevel2BuySellInfo},
-    {Shown::Level2TenLevels, Route::Keypad, MessageType::kLevel2BuySellInfo},
-    {Shown::Level2TenLevels, Route::Walk, MessageType::kLevel2BuySellInfo},
-    {Shown::Level2TenLevels, Route::WalkHandOver, MessageType::kLevel2BuySellInfo},
-    {Shown::Level2LargeOrders, Route::ListRow, MessageType::kLevel2Scatter},
-    {Shown::Level2LargeOrders, Route::Keypad, MessageType::kLevel2Scatter},
-    {Shown::Level2LargeOrders, Route::Walk, MessageType::kLevel2Scatter},
-    {Shown::Level2LargeOrders, Route::WalkHandOver, MessageType::kLevel2Scatter},
-    {Shown::LandscapeLevel2, Route::ListRow, MessageType::kLevel2MinDDX},
-    {Shown::LandscapeLevel2, Route::Keypad, MessageType::kLevel2MinDDX},
-    {Shown::LandscapeLevel2, Route::Walk, MessageType::kLevel2MinDDX},
-    {Shown::LandscapeLevel2, Route::WalkHandOver, MessageType::kLevel2MinDDX},
-    {Shown::QuoteDetail, Route::ListRow, kTicks},
-    {Shown::QuoteDetail, Route::Keypad, kTicks},
-    {Shown::QuoteDetail, Route::WalkHandOver, kTicks},
-    {Shown::Attention, Route::ListRow, MessageType::kAttentionTrendStock},
-    {Shown::Attention, Route::Keypad, MessageType::kAttentionTrendStock},
-    {Shown::Attention, Route::WalkHandOver, MessageType::kAttentionTrendStock},
+// Each page with the routes that reach it: a walk on the page itself where the page has the
+// quote bar (or the landscape bar), a walk then over to it where it is another page or screen.
+struct PageRoutes {
+    Shown shown;
+    uint16_t asked;
+    std::vector<Route> routes;
 };
 
-// The texts a view and its shown subviews put down.
-void collectTexts(UIView& view, std::vector<std::string>& texts)
+std::vector<Case> everyPageByEveryRoute()
+{
+    using enum Route;
+    const PageRoutes pages[] = {
+        {Shown::OrderBook, kOrderBook, {ListRow, Keypad, Walk}},
+        {Shown::Summary, kDynamic, {ListRow, Keypad, Walk}},
+        {Shown::TickDetail, kTicks, {ListRow, Keypad, Walk}},
+        {Shown::QuoteBar, kDynamic, {ListRow, Keypad, Walk}},
+        {Shown::Level2MoneyFlow, MessageType::kLevel2MinDDX, {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::Level2TenLevels, MessageType::kLevel2BuySellInfo,
+            {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::Level2LargeOrders, MessageType::kLevel2Scatter,
+            {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::KLineLevel2, kKLine, {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::LandscapeLevel2, MessageType::kLevel2MinDDX, {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::QuoteDetail, kTicks, {ListRow, Keypad, WalkHandOver}},
+        {Shown::Attention, MessageType::kAttentionTrendStock, {ListRow, Keypad, WalkHandOver}},
+    };
+    std::vector<Case> cases;
+    for (const PageRoutes& page : pages) {
+        for (Route route : page.routes)
+            cases.push_back({page.shown, route, page.asked});
+    }
+    return cases;
+}
+
+// What a view and its shown subviews put down: texts, and the paths and rectangles filled or
+// stroked (each in its own view's coordinates).
+struct Drawing {
+    std::vector<std::string> texts;
+    std::vector<RecordingContext::Operation> shapes;
+};
+
+// The paths each fill or stroke of the drawing put down, with the points that made them.
+void collectShapes(const std::vector<RecordingContext::Operation>& operations, Drawing& drawing)
+{
+    using Kind = RecordingContext::Kind;
+    std::vector<Point> path;
+    for (const RecordingContext::Operation& operation : operations) {
+        switch (operation.kind) {
+        case Kind::BeginPath: path.clear(); break;
+        case Kind::MoveTo:
+        case Kind::LineTo:
+        case Kind::QuadCurveTo:
+        case Kind::Arc:
+        case Kind::ArcToPoint:
+            path.insert(path.end(), operation.points.begin(), operation.points.end());
+            break;
+        case Kind::AddRect:
+            path.push_back({operation.rect.x, operation.rect.y});
+            path.push_back({operation.rect.width, operation.rect.height});
+            break;
+        case Kind::FillPath:
+        case Kind::StrokePath: {
+            RecordingContext::Operation shape = operation;
+            shape.points = std::move(path);
+            drawing.shapes.push_back(std::move(shape));
+            path.clear();
+            break;
+        }
+        case Kind::FillRect:
+        case Kind::StrokeRect: drawing.shapes.push_back(operation); break;
+        default: break;
+        }
+    }
+}
+
+void collect(UIView& view, Drawing& drawing)
 {
     if (view.isHidden())
         return;
@@ -118,17 +160,42 @@ void collectTexts(UIView& view, std::vector<std::string>& texts)
         GraphicsContext::Scope scope(context);
         view.drawRect(view.bounds());
     }
-    const std::vector<std::string> own = context.texts();
-    texts.insert(texts.end(), own.begin(), own.end());
+    const std::vector<std::string> texts = context.texts();
+    drawing.texts.insert(drawing.texts.end(), texts.begin(), texts.end());
+    collectShapes(context.operations(), drawing);
     for (const std::shared_ptr<UIView>& subview : view.subviews())
-        collectTexts(*subview, texts);
+        collect(*subview, drawing);
 }
 
-std::vector<std::string> textsOfTree(UIView& view)
+Drawing drawingOf(UIView& view)
 {
-    std::vector<std::string> texts;
-    collectTexts(view, texts);
-    return texts;
+    Drawing drawing;
+    collect(view, drawing);
+    return drawing;
+}
+
+// What `after` holds that `before` does not, each once.
+template <typename T>
+std::vector<T> added(const std::vector<T>& after, const std::vector<T>& before)
+{
+    std::vector<T> kept;
+    for (const T& item : after) {
+        if (std::find(before.begin(), before.end(), item) == before.end() &&
+            std::find(kept.begin(), kept.end(), item) == kept.end())
+            kept.push_back(item);
+    }
+    return kept;
+}
+
+// What of `items` stands in `drawn`.
+template <typename T>
+std::vector<T> foundIn(const std::vector<T>& drawn, const std::vector<T>& items)
+{
+    std::vector<T> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found), [&drawn](const T& item) {
+        return std::find(drawn.begin(), drawn.end(), item) != drawn.end();
+    });
+    return found;
 }
 
 class AnotherSecuritysRecords : public StockChartScreen, public testing::WithParamInterface<Case> {
@@ -225,6 +292,20 @@ protected:
         headless.tap({frame.x + width * (segment + 0.5), frame.y + frame.height / 2});
         settle();
     }
+    // The decision group's item on the K-line page, unless its series shows already.
+    void chooseDecision(int item)
+    {
+        KLineView& kline = *chart->klinePage().klineChart();
+        if (kline.seltech() == KLineChartView::DDX)
+            return;
+        CustomToolBarPopMenu& bar = chart->chartToolBar();
+        const int group = int(MinuteViewController::ToolGroup::Decision);
+        UIButton* button = bar.itemButton(group, item);
+        ASSERT_NE(button, nullptr);
+        chart->customToolBarItemClick(&bar, button, kToolGroupTags * group);
+        settle();
+        ASSERT_EQ(kline.seltech(), KLineChartView::DDX);
+    }
     // Taps the right panel until it shows the panel.
     void showPanel(MinuteViewController::Panel panel)
     {
@@ -273,6 +354,11 @@ protected:
         case Shown::Level2MoneyFlow: return onLevel2(Level2MinViewController::MoneyFlow);
         case Shown::Level2TenLevels: return onLevel2(Level2MinViewController::TenLevels);
         case Shown::Level2LargeOrders: return onLevel2(Level2MinViewController::LargeOrders);
+        case Shown::KLineLevel2:
+            if (chart->currentPage() == Page::Minute)
+                swipeLeft();
+            ASSERT_EQ(chart->currentPage(), Page::KLine);
+            return chooseDecision(kDecisionDDX);
         case Shown::LandscapeLevel2: return turnLandscape();
         case Shown::QuoteDetail:
             chooseFunction("盘口信息");
@@ -285,21 +371,21 @@ protected:
         }
     }
     // The page's (or panel's) views as they draw now.
-    std::vector<std::string> drawn(Shown shown)
+    Drawing drawn(Shown shown)
     {
         headless.render();
         switch (shown) {
         case Shown::OrderBook:
         case Shown::Summary:
-        case Shown::TickDetail: return textsOfTree(*chart->minuteChart().superview());
-        case Shown::QuoteBar: return textsOfTree(chart->quoteBar());
+        case Shown::TickDetail: return drawingOf(*chart->minuteChart().superview());
+        case Shown::QuoteBar: return drawingOf(chart->quoteBar());
         case Shown::Level2MoneyFlow:
         case Shown::Level2TenLevels:
-        case Shown::Level2LargeOrders: return textsOfTree(*chart->level2Page().view());
-        case Shown::LandscapeLevel2:
-            return textsOfTree(*chart->landscapeMinutePage().fullMinView());
-        case Shown::QuoteDetail: return textsOfTree(*quoteDetail->view());
-        case Shown::Attention: return textsOfTree(*attention->view());
+        case Shown::Level2LargeOrders: return drawingOf(*chart->level2Page().view());
+        case Shown::KLineLevel2: return drawingOf(*chart->klinePage().view());
+        case Shown::LandscapeLevel2: return drawingOf(*chart->landscapeMinutePage().fullMinView());
+        case Shown::QuoteDetail: return drawingOf(*quoteDetail->view());
+        case Shown::Attention: return drawingOf(*attention->view());
         }
         return {};
     }
@@ -353,19 +439,18 @@ TEST_P(AnotherSecuritysRecords, AreNotDrawnAndTheShownSecuritysAreAskedFor)
     const Case& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(openFromList(kA));
     ASSERT_NO_FATAL_FAILURE(reach(c.shown));
-    const std::vector<std::string> empty = drawn(c.shown);
+    const Drawing empty = drawn(c.shown);
     ASSERT_NO_FATAL_FAILURE(answerEverything());
-    std::vector<std::string> ofA;
-    for (const std::string& text : drawn(c.shown))
-        if (!contains(empty, text) && !contains(ofA, text))
-            ofA.push_back(text);
-    ASSERT_FALSE(ofA.empty()) << "A's records are drawn";
+    const Drawing held = drawn(c.shown);
+    const std::vector<std::string> textsOfA = added(held.texts, empty.texts);
+    const std::vector<RecordingContext::Operation> shapesOfA = added(held.shapes, empty.shapes);
+    ASSERT_FALSE(textsOfA.empty()) << "A's records are drawn";
 
     ASSERT_NO_FATAL_FAILURE(openB(c));
     ASSERT_EQ(e->security().stk_code, kB.code);
-    const std::vector<std::string> onB = drawn(c.shown);
-    for (const std::string& text : ofA)
-        EXPECT_FALSE(contains(onB, text)) << "A's \"" << text << "\" drawn for B";
+    const Drawing onB = drawn(c.shown);
+    EXPECT_EQ(foundIn(onB.texts, textsOfA), std::vector<std::string>{}) << "A's texts on B";
+    EXPECT_EQ(foundIn(onB.shapes, shapesOfA).size(), 0u) << "A's shapes on B";
 
     const std::vector<QuoteRequest> received = exchangedRequests();
     const std::vector<QuoteRequest> asked = ofType(received, c.asked);
@@ -379,13 +464,13 @@ TEST_P(AnotherSecuritysRecords, AreNotDrawnAndTheShownSecuritysAreAskedFor)
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     static const char* const shown[] = {"OrderBook", "Summary", "TickDetail", "QuoteBar",
-        "Level2MoneyFlow", "Level2TenLevels", "Level2LargeOrders", "LandscapeLevel2", "QuoteDetail",
-        "Attention"};
+        "Level2MoneyFlow", "Level2TenLevels", "Level2LargeOrders", "KLineLevel2", "LandscapeLevel2",
+        "QuoteDetail", "Attention"};
     static const char* const route[] = {"ListRow", "Keypad", "Walk", "WalkHandOver"};
     return std::string(shown[int(info.param.shown)]) + "_" + route[int(info.param.route)];
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PagesAndRoutes, AnotherSecuritysRecords, testing::ValuesIn(kCases), caseName);
+    PagesAndRoutes, AnotherSecuritysRecords, testing::ValuesIn(everyPageByEveryRoute()), caseName);
 
 }  // namespace

@@ -163,6 +163,7 @@ void AttenPlateMinView::clearViewData()
     leftLabel->setText("");
     DataEngine& engine = DataEngine::Instance();
     engine.forgetSectorAttention();
+    zfArray_.clear();
     setNeedsDisplay();
 }
 

@@ -40,7 +40,8 @@ public:
     void responseAttentionTrendStock(const void*) override;
     // An answer without data, of whatever request: the rises go.
     void responseNoData() override;
-    // Lets go of the sector's list and name; the rises stay.
+    // Lets go of the sector's list and name and of the rises worked out from the lists, which
+    // are the security's own: the next security's chart starts empty.
     void clearViewData() override;
     // Back to the short window, without working anything out again.
     void reset() override { dspType_ = attention_charts::kShortWindow; }
