@@ -60,10 +60,11 @@ enum class Shown {
 
 // How B comes to be shown after A.
 enum class Route {
-    ListRow,      // back to the list, B's row tapped
-    Keypad,       // the chart's search, B's code typed
-    Walk,         // the quote bar's next button while the page shows (the landscape bar's there)
-    WalkHandOver  // the next button on the minute page, then over to the page
+    ListRow,       // back to the list, B's row tapped
+    Keypad,        // the chart's search, B's code typed
+    Walk,          // the quote bar's next button while the page shows (the landscape bar's there)
+    WalkHandOver,  // the next button on the minute page, then over to the page
+    LandscapeWalk  // turned on the minute page, the landscape bar's next, upright again to the page
 };
 
 // The decision group's DDX item, and how far apart the tool bar's groups' tags begin.
@@ -88,19 +89,21 @@ std::vector<Case> everyPageByEveryRoute()
 {
     using enum Route;
     const PageRoutes pages[] = {
-        {Shown::OrderBook, kOrderBook, {ListRow, Keypad, Walk}},
-        {Shown::Summary, kDynamic, {ListRow, Keypad, Walk}},
-        {Shown::TickDetail, kTicks, {ListRow, Keypad, Walk}},
-        {Shown::QuoteBar, kDynamic, {ListRow, Keypad, Walk}},
-        {Shown::Level2MoneyFlow, MessageType::kLevel2MinDDX, {ListRow, Keypad, Walk, WalkHandOver}},
+        {Shown::OrderBook, kOrderBook, {ListRow, Keypad, Walk, LandscapeWalk}},
+        {Shown::Summary, kDynamic, {ListRow, Keypad, Walk, LandscapeWalk}},
+        {Shown::TickDetail, kTicks, {ListRow, Keypad, Walk, LandscapeWalk}},
+        {Shown::QuoteBar, kDynamic, {ListRow, Keypad, Walk, LandscapeWalk}},
+        {Shown::Level2MoneyFlow, MessageType::kLevel2MinDDX,
+            {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
         {Shown::Level2TenLevels, MessageType::kLevel2BuySellInfo,
-            {ListRow, Keypad, Walk, WalkHandOver}},
+            {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
         {Shown::Level2LargeOrders, MessageType::kLevel2Scatter,
-            {ListRow, Keypad, Walk, WalkHandOver}},
-        {Shown::KLineLevel2, kKLine, {ListRow, Keypad, Walk, WalkHandOver}},
+            {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
+        {Shown::KLineLevel2, kKLine, {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
         {Shown::LandscapeLevel2, MessageType::kLevel2MinDDX, {ListRow, Keypad, Walk, WalkHandOver}},
-        {Shown::QuoteDetail, kTicks, {ListRow, Keypad, WalkHandOver}},
-        {Shown::Attention, MessageType::kAttentionTrendStock, {ListRow, Keypad, WalkHandOver}},
+        {Shown::QuoteDetail, kTicks, {ListRow, Keypad, WalkHandOver, LandscapeWalk}},
+        {Shown::Attention, MessageType::kAttentionTrendStock,
+            {ListRow, Keypad, WalkHandOver, LandscapeWalk}},
     };
     std::vector<Case> cases;
     for (const PageRoutes& page : pages) {
@@ -406,6 +409,13 @@ protected:
             settle();
         }
     }
+    void backToMinutePage()
+    {
+        backToChart();
+        if (chart->currentPage() != MinuteViewController::Page::Minute)
+            chart->switchPage(MinuteViewController::Page::Minute, false);
+        settle();
+    }
     void openB(const Case& c)
     {
         switch (c.route) {
@@ -419,11 +429,15 @@ protected:
             return reach(c.shown);
         case Route::Walk: tapNext(); return reach(c.shown);
         case Route::WalkHandOver:
-            backToChart();
-            if (chart->currentPage() != MinuteViewController::Page::Minute)
-                chart->switchPage(MinuteViewController::Page::Minute, false);
-            settle();
+            backToMinutePage();
             tapNext();
+            return reach(c.shown);
+        case Route::LandscapeWalk:
+            backToMinutePage();
+            ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+            landscape = true;
+            tapNext();
+            turnPortrait();
             return reach(c.shown);
         }
     }
@@ -466,7 +480,8 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     static const char* const shown[] = {"OrderBook", "Summary", "TickDetail", "QuoteBar",
         "Level2MoneyFlow", "Level2TenLevels", "Level2LargeOrders", "KLineLevel2", "LandscapeLevel2",
         "QuoteDetail", "Attention"};
-    static const char* const route[] = {"ListRow", "Keypad", "Walk", "WalkHandOver"};
+    static const char* const route[] = {
+        "ListRow", "Keypad", "Walk", "WalkHandOver", "LandscapeWalk"};
     return std::string(shown[int(info.param.shown)]) + "_" + route[int(info.param.route)];
 }
 
