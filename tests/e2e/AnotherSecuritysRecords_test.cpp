@@ -12,6 +12,7 @@
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "Market/ViewController/StockAttentionViewController.h"
 #include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UISegmentedControl.h"
 #include "Market/View/MinuteFullScreenView.h"
@@ -267,9 +268,9 @@ protected:
         if (landscape) {
             headless.tap(landscape_bar::kNext);
         } else {
-            UIButton button;
-            button.setTag(MinuteInfoBarEx::kNextPageTag);
-            chart->InfoBarBtnClick(button);
+            const UIView* next = chart->quoteBar().viewWithTag(MinuteInfoBarEx::kNextPageTag);
+            ASSERT_NE(dynamic_cast<const UIButton*>(next), nullptr);
+            headless.tap(centreInWindow(*next));
         }
         settle(1);
     }
