@@ -15,6 +15,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UISegmentedControl.h"
+#include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "e2e/StockChartScreen.h"
@@ -46,17 +47,19 @@ const Security kB{"SZ000002", "万科Ａ"};
 
 // The pages and panels that draw held records of the shown security.
 enum class Shown {
-    OrderBook,          // the minute page: its chart and the right panel's order book
-    Summary,            // ... the right panel's quote summary
-    TickDetail,         // ... the right panel's latest ticks
-    QuoteBar,           // the quote bar over the pages
-    Level2MoneyFlow,    // the Level-2 page: the minute DDX series and the money-flow summary
-    Level2TenLevels,    // ... the ten-level book and the order queues
-    Level2LargeOrders,  // ... the trade-size distribution and the large trades
-    KLineLevel2,        // the K-line page with the DDX of the day bars
-    LandscapeLevel2,    // the landscape minute page with a Level-2 minute series
-    QuoteDetail,        // the quote detail screen: the quote panel over the tick list
-    Attention,          // the attention screen: the stock's panel, its trend against its sector's
+    OrderBook,            // the minute page: its chart and the right panel's order book
+    Summary,              // ... the right panel's quote summary
+    TickDetail,           // ... the right panel's latest ticks
+    QuoteBar,             // the quote bar over the pages
+    Level2MoneyFlow,      // the Level-2 page: the minute DDX series and the money-flow summary
+    Level2Difference,     // ... the order-count difference series in the Level-2 pane
+    Level2BuySellVolume,  // ... the buy and sell volume series in the Level-2 pane
+    Level2TenLevels,      // ... the ten-level book and the order queues
+    Level2LargeOrders,    // ... the trade-size distribution and the large trades
+    KLineLevel2,          // the K-line page with the DDX of the day bars
+    LandscapeLevel2,      // the landscape minute page with a Level-2 minute series
+    QuoteDetail,          // the quote detail screen: the quote panel over the tick list
+    Attention,            // the attention screen: the stock's panel, its trend against its sector's
 };
 
 // How B comes to be shown after A.
@@ -95,6 +98,10 @@ std::vector<Case> everyPageByEveryRoute()
         {Shown::TickDetail, kTicks, {ListRow, Keypad, Walk, LandscapeWalk}},
         {Shown::QuoteBar, kDynamic, {ListRow, Keypad, Walk, LandscapeWalk}},
         {Shown::Level2MoneyFlow, MessageType::kLevel2MinDDX,
+            {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
+        {Shown::Level2Difference, MessageType::kLevel2MinDiffer,
+            {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
+        {Shown::Level2BuySellVolume, MessageType::kLevel2BuySellVol,
             {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
         {Shown::Level2TenLevels, MessageType::kLevel2BuySellInfo,
             {ListRow, Keypad, Walk, WalkHandOver, LandscapeWalk}},
@@ -310,6 +317,19 @@ protected:
         settle();
         ASSERT_EQ(kline.seltech(), KLineChartView::DDX);
     }
+    // Taps the Level-2 pane of the minute chart until it shows the series; a tap is heard once
+    // the series asked for before came, so the page's answers come first.
+    void showSeries(Level2MinView::TechType series)
+    {
+        Level2MinView& chartOfPage = *chart->level2Page().minuteChart();
+        const Rect pane = chartOfPage.convertRect(chartOfPage.rtL2tech(), nullptr);
+        for (int tap = 0; tap < 3 && chartOfPage.techType() != series; ++tap) {
+            ASSERT_NO_FATAL_FAILURE(answerEverything());
+            headless.tap({pane.x + pane.width / 2, pane.y + pane.height / 2});
+            settle();
+        }
+        ASSERT_EQ(chartOfPage.techType(), series);
+    }
     // Taps the right panel until it shows the panel.
     void showPanel(MinuteViewController::Panel panel)
     {
@@ -356,6 +376,12 @@ protected:
         case Shown::TickDetail: return showPanel(Panel::TickDetail);
         case Shown::QuoteBar: return;
         case Shown::Level2MoneyFlow: return onLevel2(Level2MinViewController::MoneyFlow);
+        case Shown::Level2Difference:
+            onLevel2(Level2MinViewController::MoneyFlow);
+            return showSeries(Level2MinView::OrderCountDifference);
+        case Shown::Level2BuySellVolume:
+            onLevel2(Level2MinViewController::MoneyFlow);
+            return showSeries(Level2MinView::BuySellVolume);
         case Shown::Level2TenLevels: return onLevel2(Level2MinViewController::TenLevels);
         case Shown::Level2LargeOrders: return onLevel2(Level2MinViewController::LargeOrders);
         case Shown::KLineLevel2:
@@ -384,6 +410,8 @@ protected:
         case Shown::TickDetail: return drawingOf(*chart->minuteChart().superview());
         case Shown::QuoteBar: return drawingOf(chart->quoteBar());
         case Shown::Level2MoneyFlow:
+        case Shown::Level2Difference:
+        case Shown::Level2BuySellVolume:
         case Shown::Level2TenLevels:
         case Shown::Level2LargeOrders: return drawingOf(*chart->level2Page().view());
         case Shown::KLineLevel2: return drawingOf(*chart->klinePage().view());
@@ -459,7 +487,7 @@ TEST_P(AnotherSecuritysRecords, AreNotDrawnAndTheShownSecuritysAreAskedFor)
     const Drawing held = drawn(c.shown);
     const std::vector<std::string> textsOfA = added(held.texts, empty.texts);
     const std::vector<RecordingContext::Operation> shapesOfA = added(held.shapes, empty.shapes);
-    ASSERT_FALSE(textsOfA.empty()) << "A's records are drawn";
+    ASSERT_FALSE(textsOfA.empty() && shapesOfA.empty()) << "A's records are drawn";
 
     ASSERT_NO_FATAL_FAILURE(openB(c));
     ASSERT_EQ(e->security().stk_code, kB.code);
@@ -479,8 +507,8 @@ TEST_P(AnotherSecuritysRecords, AreNotDrawnAndTheShownSecuritysAreAskedFor)
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     static const char* const shown[] = {"OrderBook", "Summary", "TickDetail", "QuoteBar",
-        "Level2MoneyFlow", "Level2TenLevels", "Level2LargeOrders", "KLineLevel2", "LandscapeLevel2",
-        "QuoteDetail", "Attention"};
+        "Level2MoneyFlow", "Level2Difference", "Level2BuySellVolume", "Level2TenLevels",
+        "Level2LargeOrders", "KLineLevel2", "LandscapeLevel2", "QuoteDetail", "Attention"};
     static const char* const route[] = {
         "ListRow", "Keypad", "Walk", "WalkHandOver", "LandscapeWalk"};
     return std::string(shown[int(info.param.shown)]) + "_" + route[int(info.param.route)];
