@@ -106,13 +106,15 @@ size_t PixelBlocks::keptBytes()
     return idleBytes;
 }
 
-void PixelBlocks::releaseIdle()
+void PixelBlocks::releaseIdle(size_t keptAtMost)
 {
     const std::lock_guard lock(blocksMutex);
-    for (int size = 0; size < kBlockSizes; ++size) {
-        for (void* block : idleBlocks[size_t(size)])
-            munmap(block, blockBytes(size));
-        idleBlocks[size_t(size)].clear();
+    for (int size = kBlockSizes - 1; size >= 0; --size) {
+        std::vector<void*>& idle = idleBlocks[size_t(size)];
+        while (idleBytes > keptAtMost && !idle.empty()) {
+            munmap(idle.back(), blockBytes(size));
+            idle.pop_back();
+            idleBytes -= blockBytes(size);
+        }
     }
-    idleBytes = 0;
 }

@@ -21,7 +21,9 @@ cairo_surface_t* createSurface(int width, int height);
 
 // The bytes of the idle blocks kept, for tests and memory reports.
 size_t keptBytes();
-// Gives every idle block back to the system.
-void releaseIdle();
+// Gives idle blocks back to the system, the largest first, until at most `keptAtMost` bytes of
+// them are kept: all of them by default (a memory warning), or as many as before a passing use
+// (copies of pictures set aside and dropped again).
+void releaseIdle(size_t keptAtMost = 0);
 
 }  // namespace PixelBlocks

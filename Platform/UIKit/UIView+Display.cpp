@@ -41,6 +41,12 @@ void UIView::drawRect(const Rect&)
 {
 }
 
+void UIView::restorePicture(ViewPicture picture)
+{
+    picture_ = std::move(picture);
+    setNeedsComposite();
+}
+
 // Every view on the way to the root is marked, so the frame pass finds the change from the top.
 void UIView::setNeedsComposite()
 {

@@ -134,6 +134,10 @@ public:
     virtual void drawRect(const Rect& rect);
     // The picture held, for memory reports and tests.
     const ViewPicture& picture() const { return picture_; }
+    // Shows again a picture set aside earlier (a copy of picture()), at the next frame: a tool
+    // that draws the screen again only to time it leaves what the screen showed. What the
+    // drawing changed in the view stays changed.
+    void restorePicture(ViewPicture picture);
 
     // Layout: layoutSubviews runs before the next drawing after setNeedsLayout or a size change.
     void setNeedsLayout();

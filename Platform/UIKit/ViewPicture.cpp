@@ -168,6 +168,27 @@ void ViewPicture::composite(cairo_t* cr) const
     }
 }
 
+ViewPicture ViewPicture::copy() const
+{
+    ViewPicture copied;
+    copied.bounds_ = bounds_;
+    copied.scale_ = scale_;
+    for (const Tile& tile : tiles_) {
+        Tile& to = copied.tiles_.emplace_back(
+            Tile{tile.column, tile.row, tile.rect, nullptr, tile.stale, tile.dirty, tile.blank});
+        if (tile.surface == nullptr) {
+            continue;
+        }
+        to.surface = std::make_unique<Surface>(tile.rect.size(), scale_);
+        cairo_t* cr = cairo_create(to.surface->cairoSurface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, tile.surface->cairoSurface(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return copied;
+}
+
 size_t ViewPicture::byteCount() const
 {
     size_t bytes = 0;

@@ -55,6 +55,10 @@ public:
     // Paints the tiles with the bounds' top-left corner at the context's origin.
     void composite(cairo_t* cr) const;
 
+    // Another picture with the same tiles, their pixels copied: set aside to be put back
+    // (UIView::restorePicture) once drawings made only to be timed are over.
+    ViewPicture copy() const;
+
     // The pixels held, for tests and memory reports.
     size_t byteCount() const;
     int tileCount() const { return int(tiles_.size()); }

@@ -1,8 +1,10 @@
 #include "DrawTimes.h"
 
+#include "Graphics/PixelBlocks.h"
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIWindow.h"
+#include "UIKit/ViewPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +14,20 @@
 
 namespace {
 
-void invalidateTree(UIView& view)
+// The views of the tree, the hidden ones and those below them too.
+void collectTree(UIView& view, std::vector<std::shared_ptr<UIView>>& views)
 {
-    view.setNeedsDisplay();
+    views.push_back(view.shared_from_this());
     for (const auto& subview : view.subviews())
-        invalidateTree(*subview);
+        collectTree(*subview, views);
+}
+
+std::vector<std::shared_ptr<UIView>> keyWindowTree()
+{
+    std::vector<std::shared_ptr<UIView>> views;
+    if (UIWindow* window = UIApplication::sharedApplication().keyWindow())
+        collectTree(*window, views);
+    return views;
 }
 
 long minorFaults()
@@ -33,14 +44,11 @@ double median(std::vector<double> values)
     return *middle;
 }
 
-}  // namespace
-
-DrawCost fullRedraw(HeadlessHost& host)
+// The views given invalidated first, the frame the host draws then.
+DrawCost timedRender(HeadlessHost& host, const std::vector<std::shared_ptr<UIView>>& invalidated)
 {
-    UIWindow* window = UIApplication::sharedApplication().keyWindow();
-    if (window == nullptr)
-        return {};
-    invalidateTree(*window);
+    for (const auto& view : invalidated)
+        view->setNeedsDisplay();
     const long faults = minorFaults();
     const auto start = std::chrono::steady_clock::now();
     host.render();
@@ -48,12 +56,48 @@ DrawCost fullRedraw(HeadlessHost& host)
     return {std::chrono::duration<double, std::milli>(end - start).count(), minorFaults() - faults};
 }
 
-DrawCost typicalRedraw(HeadlessHost& host)
+}  // namespace
+
+ScreenTiming::ScreenTiming(HeadlessHost& host)
+    : host_(host)
 {
-    std::array<DrawCost, 3> draws{fullRedraw(host), fullRedraw(host), fullRedraw(host)};
-    std::sort(draws.begin(), draws.end(),
+    for (auto& view : keyWindowTree()) {
+        if (!view->needsDisplay())
+            drawnBefore_.push_back(std::move(view));
+    }
+    pictureDraw_ = timedRender(host_, {});
+}
+
+ScreenTiming::Costs ScreenTiming::time()
+{
+    // What each view showed in the picture: its pixels, and whether it was hidden (a drawing may
+    // hide a subview, as the quote bar's hides its price arrow).
+    struct Shown {
+        ViewPicture picture;
+        bool hidden;
+    };
+    const std::vector<std::shared_ptr<UIView>> tree = keyWindowTree();
+    // The copies' memory is given back once they are put back: the application keeps the
+    // idle picture memory it had, and later screens draw into as much of it.
+    const size_t idlePictureBytes = PixelBlocks::keptBytes();
+    std::vector<Shown> shown;
+    shown.reserve(tree.size());
+    for (const auto& view : tree)
+        shown.push_back({view->picture().copy(), view->isHidden()});
+    const DrawCost rest = timedRender(host_, drawnBefore_);
+    std::array<DrawCost, 3> redraws{
+        timedRender(host_, tree), timedRender(host_, tree), timedRender(host_, tree)};
+    std::sort(redraws.begin(), redraws.end(),
         [](const DrawCost& a, const DrawCost& b) { return a.milliseconds < b.milliseconds; });
-    return draws[1];
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->restorePicture(std::move(shown[i].picture));
+        if (tree[i]->isHidden() != shown[i].hidden)
+            tree[i]->setHidden(shown[i].hidden);
+    }
+    PixelBlocks::releaseIdle(idlePictureBytes);
+    return {
+        {pictureDraw_.milliseconds + rest.milliseconds, pictureDraw_.pageFaults + rest.pageFaults},
+        redraws[1]};
 }
 
 void DrawTimes::add(const DrawCost& first, const DrawCost& again)

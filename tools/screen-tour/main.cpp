@@ -1,7 +1,7 @@
 // The tour of the screens: starts the local page server and the local quote server (or uses
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
-// folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
-// printing each screen's first full draw and its typical redraw (the median of three) with the
+// folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step, then
+// prints each screen's first full draw and its typical redraw (the median of three) with the
 // fresh memory pages each touched, and their median and slowest at the end, with the resident memory after start-up and
 // after the last step. Exits non-zero when a step cannot be reached, an
 // error is logged during a step, a screen renders blank, a picture does not show the screen its
@@ -123,7 +123,7 @@ struct StepReport {
     bool saved = false;
     // Taken again after the next draw: the first was taken in the turn an answer was parsed.
     bool retaken = false;
-    // The screen drawn whole, every view invalidated, twice: the first draw and the one after it.
+    // The screen drawn whole, the first time after the step and again (ScreenTiming::Costs).
     DrawCost firstDraw, redraw;
 
     bool failed() const
@@ -142,17 +142,16 @@ struct Walk {
     ParsedAnswers& answers;
 };
 
-// Saves the picture of the screen the step left; a picture taken in the turn an answer was
-// parsed is taken again after the next draw, so that it shows what the answer brought.
+// Saves the picture of the screen the step left, as the phone would draw it now; a picture taken
+// in the turn an answer was parsed is taken again after the next draw, so that it shows what the
+// answer brought. The screen is timed drawn whole only after the picture (ScreenTiming).
 void takePicture(Walk& walk, StepReport& report)
 {
-    report.firstDraw = fullRedraw(walk.host);
-    report.redraw = typicalRedraw(walk.host);
+    ScreenTiming timing(walk.host);
     if (walk.answers.parsedThisTurn()) {
         walk.tour.runUntil(kLoopStep, [] { return false; });
         // The commentary pop-up may have come in that turn too; no step's picture is of it.
         closeCommentaryPopUps(walk.tour);
-        walk.host.render();
         report.retaken = true;
     }
     report.saved = walk.host.saveScreenshot(report.name);
@@ -167,6 +166,9 @@ void takePicture(Walk& walk, StepReport& report)
         if (!check.holds())
             report.faults.push_back("the picture does not show " + check.description);
     }
+    const ScreenTiming::Costs costs = timing.time();
+    report.firstDraw = costs.first;
+    report.redraw = costs.again;
 }
 
 // Why the step is not to be run, when it is not: named by --skip-step, or it starts from a step

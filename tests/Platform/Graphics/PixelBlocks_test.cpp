@@ -85,4 +85,20 @@ TEST(PixelBlocks, KeepsIdleBlocksUpToItsBound)
     EXPECT_EQ(PixelBlocks::keptBytes(), 0u);
 }
 
+// A release down to a size keeps as many idle bytes as that, and no more.
+TEST(PixelBlocks, ReleasesIdleBlocksDownToTheSizeAsked)
+{
+    PixelBlocks::releaseIdle();
+    std::vector<Surface> surfaces;
+    for (int i = 0; i < 3; ++i)
+        surfaces.emplace_back(512, 512);  // 1 MiB blocks
+    surfaces.emplace_back(320, 60);       // a 128 KiB block
+    surfaces.clear();
+    ASSERT_EQ(PixelBlocks::keptBytes(), 3 * kMiB + kMiB / 8);
+
+    PixelBlocks::releaseIdle(kMiB + kMiB / 2);
+    EXPECT_EQ(PixelBlocks::keptBytes(), kMiB + kMiB / 8);
+    PixelBlocks::releaseIdle();
+}
+
 }  // namespace
