@@ -51,7 +51,7 @@ void holdAsTheShownFunds()
     FundState& funds = EngineInternals::funds(DataEngine::Instance());
     funds.openfund_code = kShownFund;
     for (RecordOwner* owner : {&funds.detailOwner, &funds.holdOwner, &funds.structOwner})
-        owner->held = kShownFund;
+        EngineInternals::holdAsOf(*owner, kShownFund);
 }
 
 }  // namespace
