@@ -77,7 +77,7 @@ void holdFund()
     // The pages' records are the shown fund's own, so each page draws them.
     for (RecordOwner* owner :
         {&funds.detailOwner, &funds.holdOwner, &funds.sharesOwner, &funds.structOwner})
-        owner->held = row->code;
+        EngineInternals::holdAsOf(*owner, row->code);
 }
 
 void runPageFrames(benchmark::State& state, OpenFundMinuteViewController::Page page)

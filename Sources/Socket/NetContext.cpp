@@ -108,10 +108,12 @@ std::vector<uint8_t> NetContext::takeOldest()
     return packet;
 }
 
-void NetContext::cancelAll()
+int NetContext::cancelAll()
 {
     std::lock_guard lock(ringMutex_);
+    const int dropped = int(ring_.size());
     ring_.clear();
+    return dropped;
 }
 
 int NetContext::waiting() const

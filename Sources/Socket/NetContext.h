@@ -59,7 +59,8 @@ public:
     void queue(const uint8_t* data, int size);
     // The oldest waiting packet, taken out of the ring; empty when none waits.
     std::vector<uint8_t> takeOldest();
-    void cancelAll();
+    // Drops every waiting packet; how many were dropped.
+    int cancelAll();
     int waiting() const;
 
 private:

@@ -358,10 +358,10 @@ int SendNetAsk(const uint8_t* data, int size)
     return 1;
 }
 
-void CancleNetData()
+int CancleNetData()
 {
-    if (const std::shared_ptr<NetContext> context = currentContext())
-        context->cancelAll();
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context ? context->cancelAll() : 0;
 }
 
 int getAskNum()

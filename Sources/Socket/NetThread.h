@@ -37,8 +37,8 @@ void EndInstance();
 int getThreadStatus();
 // Queues a copy of the packet: 1, or 0 without a thread or with a size below 1.
 int SendNetAsk(const uint8_t* data, int size);
-// Drops every packet waiting in the ring.
-void CancleNetData();
+// Drops every packet waiting in the ring: how many it dropped, 0 without a thread.
+int CancleNetData();
 // Packets waiting in the ring, 0 without a thread.
 int getAskNum();
 // The thread's server; empty and 0 without a thread.

@@ -402,6 +402,40 @@ TEST_F(FundChartScreen, AfterAWalkAPageOfTheLastFundIsAskedForAndNotDrawn)
     EXPECT_TRUE(contains(drawn, e->funds().openfunddetail));
 }
 
+// The overview asked for one fund, then for the next the quote bar walks to before the first
+// answer came: the first fund's late answer is never drawn under the next fund, whose own is drawn
+// when it comes.
+TEST_F(FundChartScreen, ALateOverviewOfTheLastFundIsNeverDrawnForTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    tapTab(Page::Overview);
+    ASSERT_EQ(typesOf(queuedFrames()), std::vector<uint16_t>{kOverview});
+    const std::vector<Bytes> lastFundsRequest = queued();
+    EngineInternals::requestQueue(*e).clear();  // gone out, its answer still to come
+    tapTab(Page::Trend);
+    tapQuoteBar(true);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    tapTab(Page::Overview);
+    const std::vector<Frame> asked = queuedFrames();
+    ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{kOverview});
+    EXPECT_EQ(asked[0].body, text(fundRow(1).code));
+    const std::vector<Bytes> nextFundsRequest = queued();
+    EngineInternals::requestQueue(*e).clear();
+
+    ASSERT_NO_FATAL_FAILURE(carry(lastFundsRequest.at(0)));
+    settle();
+    const std::string lastFundsText = e->funds().openfunddetail;
+    ASSERT_FALSE(lastFundsText.empty());
+    EXPECT_TRUE(drawnOn(Page::Overview).empty());
+
+    ASSERT_NO_FATAL_FAILURE(carry(nextFundsRequest.at(0)));
+    settle();
+    const std::vector<std::string> drawn = drawnOn(Page::Overview);
+    ASSERT_NE(e->funds().openfunddetail, lastFundsText);
+    EXPECT_TRUE(contains(drawn, e->funds().openfunddetail));
+    EXPECT_FALSE(contains(drawn, lastFundsText));
+}
+
 // Pages held for another fund (the money fund's overview its own screen left, or any page however
 // it came) are asked for again and never drawn on the fund opened.
 TEST_F(FundChartScreen, PagesHeldForAnotherFundAreAskedForAndNotDrawn)

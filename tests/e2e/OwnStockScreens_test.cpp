@@ -453,7 +453,7 @@ TEST_F(OwnStockScreens, AMarkedRowAsksForItsMarksFirst)
     settle();
     const std::string code = list.rows().front()->code;
     EngineInternals::marks(*e).infoMineTime = 1030;
-    EngineInternals::marks(*e).infoMineOwner.held = code;
+    EngineInternals::holdAsOf(EngineInternals::marks(*e).infoMineOwner, code);
     e->clearRequestQueue(true);
     tapListRow(list, 0);
     const std::vector<Frame> sent = queuedFrames();

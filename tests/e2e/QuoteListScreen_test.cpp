@@ -154,7 +154,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
     // The mark held is the stock's: only the stock's request tells the server its time.
     constexpr int32_t kMarkTime = 1030;
     EngineInternals::marks(*e).infoMineTime = kMarkTime;
-    EngineInternals::marks(*e).infoMineOwner.held = stk;
+    EngineInternals::holdAsOf(EngineInternals::marks(*e).infoMineOwner, stk);
     const auto marks = [&stk](const std::string& code) {
         return Request{2957, body({text(code), le32(code == stk ? kMarkTime : 0)})};
     };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RecordOwner.h"
+
+#include <string_view>
 
 // The engine's own request machinery, for tests that check what it queued, what is pending, the
 // tag byte it stamps and what its receive buffer holds, and that hand it answers as its network
@@ -61,4 +64,6 @@ struct EngineInternals {
     static NetworkState& network(DataEngine& e);
     static StartupState& startup(DataEngine& e);
     static TimerState& timers(DataEngine& e);
+    // A record held as the security's, as if its answer had been read.
+    static void holdAsOf(RecordOwner& owner, std::string_view code) { owner.held_ = code; }
 };

@@ -120,6 +120,7 @@ StepOutcome fundTextPage(TourContext& tour)
         return tour.missingData("the fund overview");
     auto screen = std::make_shared<OpenFundNewsContentViewController>();
     const StepOutcome shown = pushScreen(tour, screen);
+    screen->contentView().showFund(code);
     screen->contentView().responseOpenFundDetail(nullptr);
     settle(tour);
     return shown;

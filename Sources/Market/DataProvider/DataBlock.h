@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/DataProvider/RequestSerial.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +10,8 @@
 class DataBlock {
 public:
     std::vector<uint8_t> data;
+    // The numbers of the requests in it.
+    SerialRange requests;
 
     int32_t length() const { return static_cast<int32_t>(data.size()); }
 };

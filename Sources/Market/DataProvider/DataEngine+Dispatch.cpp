@@ -14,6 +14,7 @@
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Protocol/WireFormat.h"
+#include "Socket/NetThread.h"
 #include "Market/DataProvider/StartupState.h"
 
 #include <algorithm>
@@ -47,13 +48,17 @@ std::vector<AnswerRoute> mergeFamilyRoutes()
     return routes;
 }
 
-const AnswerRoute* findRoute(uint16_t type)
+}  // namespace
+
+const AnswerRoute* AnswerRouting::routeOf(uint16_t type)
 {
     const std::span<const AnswerRoute> routes = answerRoutes();
     const auto found = std::lower_bound(routes.begin(), routes.end(), type,
         [](const AnswerRoute& route, uint16_t t) { return route.type < t; });
     return found != routes.end() && found->type == type ? &*found : nullptr;
 }
+
+namespace {
 
 // Where the expansion of a compressed answer leaves the number of minute points of the day: a
 // full minute answer sets the engine's count, anything else a scratch value.
@@ -145,6 +150,13 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
     }
 }
 
+// Whose record the answer replaces when it carries no code: it answers the oldest request in
+// flight of that owner, whether it is read or dropped.
+RecordOwner* ownerOf(DataEngine& e, const AnswerRoute* route, const Answer& a)
+{
+    return route && route->owner ? route->owner(e, a.tagType) : nullptr;
+}
+
 // The packet at the front of the run, or nothing when its header or body runs past the run.
 std::optional<Answer> frontAnswer(std::span<const uint8_t> run)
 {
@@ -183,9 +195,12 @@ std::span<const AnswerRoute> AnswerRouting::answerRoutes()
 // Intake and dispatch. The network thread's callback (on the main run loop): received
 // bytes, (bytes, 0) when the connection ended, or (nullptr, code) for a failure.
 // Every receive is one call on the main run loop; the bytes are parsed at once, so what stays in
-// the buffer between receives is never more than one unfinished answer.
+// the buffer between receives is never more than one unfinished answer. A connection that ended
+// answers nothing it was sent; what still waits in the ring goes over the next one.
 void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
 {
+    if (!data || length == 0)
+        connectionEnded(getAskNum());
     if (!data) {
         networkFailure(int(length));
         return;
@@ -281,13 +296,18 @@ void DataEngine::procResponse(const uint8_t* data, int length)
         }
         rest = rest.subspan(answer->packet.size());
         const bool emptyBody = answer->body.empty();
-        const AnswerRoute* route = findRoute(answer->type);
+        const AnswerRoute* route = routeOf(answer->type);
         if (!route || !(route->flags & KeepsPending))
             clearRequestObserver(answer->type);
+        RecordOwner* owner = ownerOf(*this, route, *answer);
+        if (owner)
+            owner->answerBegins();
         if (route)
             dispatchAnswer(*this, *route, *answer, current);
         if (alive.expired())
             return;
+        if (owner)
+            owner->answerEnds();
         if (!emptyBody)
             continue;
         if (answer->type == 0)

@@ -61,6 +61,8 @@ bool DataEngine::startNetworkThread()
         hylog("InitialInstance socket error");
         return false;
     }
+    // Nothing handed to an earlier thread will be answered: its ring went with it.
+    connectionEnded(0);
     // The thread may already have failed and left (a refused connection on loopback is quick),
     // so the server it was started for is read from the list, where only this thread moves the
     // current entry; failures are then counted against that server, not against an empty one.
@@ -105,6 +107,8 @@ void DataEngine::doSendRequest()
                 "network thread ended before the hand-over: %zu blocks wait", requestQueue.size());
             failed = true;
             break;
+        } else {
+            requestLedger.handedOver(block->requests);
         }
         requestQueue.erase(requestQueue.begin());
     }
@@ -186,10 +190,14 @@ void DataEngine::initialRequest()
 // Drops what waits in the request queue and the send ring.
 // Asking again replaces what still waits to go out: a copy left in the ring or the queue would
 // follow the new one once the server answers, built with the state of its own time.
+// The blocks waiting in the ring are the newest handed over, those in the queue newer still: their
+// requests will never be answered. A group being built is not touched.
 void DataEngine::dropUnsentRequests()
 {
-    CancleNetData();
+    const RequestSerial firstQueued = firstSerialNotHandedOver();
+    const RequestSerial firstDropped = requestLedger.firstOfNewest(CancleNetData(), firstQueued);
     requestQueue.clear();
+    dropUnanswerable({firstDropped, firstSerialNotHandedOver()});
 }
 
 // Sets the application's start-up step (the screens are built: 2).
@@ -224,25 +232,30 @@ bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
 void DataEngine::clearRequestObserver(int32_t type)
 {
     const double now = RunLoop::main().now();
+    std::vector<uint16_t> timedOut;
     std::erase_if(requestObserver, [&](const Ref<RequestData>& entry) {
         const double age = now - entry->curDistance;
         if (type == -1) {
             HY_TRACE("request time out reqData->reqId:%d %f ", entry->reqId, age);
-            return age >= (entry->reqId == 0 ? kPageLoadLifetime : kPendingLifetime);
+            const bool expired = age >= (entry->reqId == 0 ? kPageLoadLifetime : kPendingLifetime);
+            if (expired)
+                timedOut.push_back(uint16_t(entry->reqId));
+            return expired;
         }
         if (entry->reqId != type)
             return false;
         hylog("reqData->reqId:%d %f", entry->reqId, age);
         return true;
     });
+    for (const uint16_t expired : timedOut)
+        giveUpUnanswered(expired);
     postResponseNotification();
 }
 
 // Drops every packet not yet sent and forgets every pending request; the flag is not used.
 void DataEngine::clearRequestQueue(bool)
 {
-    CancleNetData();
-    requestQueue.clear();
+    dropUnsentRequests();
     requestObserver.clear();
     hylog("clear requestQ & Observer all items");
     postResponseNotification();

@@ -62,10 +62,12 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
     auto request = std::make_shared<RequestData>();
     request->reqId = packetType(packet);
     request->curDistance = RunLoop::main().now();
+    const RequestSerial serial = requestLedger.number();
+    noteOwnedRequest(packetType(packet), serial);
     if (isgrouppack)
         appendToGroup(packet, length, request);
     else
-        queueAlone(packet, length, request);
+        queueAlone(packet, length, request, serial);
 }
 
 // A group is cancelled when its first request repeats one still pending while packets still
@@ -98,7 +100,8 @@ void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestDat
 }
 
 // The session id itself never reaches the log.
-void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request)
+void DataEngine::queueAlone(
+    uint8_t* packet, int length, const Ref<RequestData>& request, RequestSerial serial)
 {
     const int16_t type = int16_t(request->reqId);
     packet[0] = type == MessageType::kServerList ? kUntaggedByte : ctag__;
@@ -113,6 +116,7 @@ void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>&
         appendServerTimePacket(block->data);
     }
     block->data.insert(block->data.end(), packet, packet + length);
+    block->requests = {serial, serial + 1};
     hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account().cur_sessionid != 0 ? "有" : "无",
         type, packet[0]);
 
@@ -130,6 +134,7 @@ void DataEngine::beginGroupPack()
     cancelgrouppack = false;
     addHeartBeatPack = false;
     groupdata = std::make_shared<DataBlock>();
+    groupdata->requests = {requestLedger.next(), requestLedger.next()};
 }
 
 // During start-up and the scheduling phase a group always goes: the engine depends on its
@@ -139,6 +144,7 @@ void DataEngine::endGroupPack()
     if (!isgrouppack)
         return;
     if (groupdata && !groupdata->data.empty()) {
+        groupdata->requests.to = requestLedger.next();
         if (account().cur_sessionid != 0 && addHeartBeatPack) {
             std::vector<uint8_t> session;
             appendSessionPacket(session, account().cur_sessionid);
@@ -150,6 +156,7 @@ void DataEngine::endGroupPack()
             doSendRequest();
         } else {
             hylog("cancelgrouppack");
+            dropUnanswerable(groupdata->requests);
         }
     }
     groupdata.reset();

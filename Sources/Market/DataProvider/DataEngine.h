@@ -10,6 +10,7 @@
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/ListPaging.h"
+#include "Market/DataProvider/RequestLedger.h"
 #include "Market/DataProvider/Lists/AttentionFacet.h"
 #include "Market/DataProvider/Lists/FuturesProductFacet.h"
 #include "Market/DataProvider/Lists/IndexAnalysisFacet.h"
@@ -158,7 +159,8 @@ private:
     void stopTimers();
     bool isStartingUp() const;
     void appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request);
-    void queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request);
+    void queueAlone(
+        uint8_t* packet, int length, const Ref<RequestData>& request, RequestSerial serial);
     bool startNetworkThread();
     void networkFailure(int code);
     void scheduleStartupRetry();
@@ -167,6 +169,13 @@ private:
     bool startupGaveUp() const;
     void endConnectionOutOfStep();
     void dropUnsentRequests();
+
+    // The owners of records whose answers carry no code (DataEngine+RecordOwners.cpp).
+    void noteOwnedRequest(uint16_t type, RequestSerial serial);
+    RequestSerial firstSerialNotHandedOver() const;
+    void connectionEnded(int blocksStillInRing);
+    void giveUpUnanswered(uint16_t type);
+    void dropUnanswerable(SerialRange lost);
 
     // The engine's own steps; tests reach them through EngineInternals, the engine's file-local
     // helpers through EngineSteps.
@@ -213,6 +222,7 @@ private:
     bool isgrouppack = false, firstgrouppack = false, cancelgrouppack = false,
          addHeartBeatPack = false;
     Ref<DataBlock> groupdata;
+    RequestLedger requestLedger;
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
     // Runs between the start of a network thread and the hand-over of the queue; tests end the

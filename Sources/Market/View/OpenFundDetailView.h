@@ -39,7 +39,7 @@ public:
 
 protected:
     // The text the page draws: the overview held when it is the shown fund's, else none.
-    virtual const std::string& text() const;
+    const std::string& text() const;
     // How much taller than its whole lines the wrapped text runs, and the font it is set in.
     virtual double lineSpacing() const;
     virtual UIFont textFont() const;

@@ -1,8 +1,6 @@
 #include "Market/View/OpenFundNewsContentView.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
-#include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -25,11 +23,6 @@ double OpenFundNewsContentView::lineSpacing() const
 UIFont OpenFundNewsContentView::textFont() const
 {
     return StandardFonts::GetSysFont();
-}
-
-const std::string& OpenFundNewsContentView::text() const
-{
-    return DataEngine::Instance().funds().openfunddetail;
 }
 
 void OpenFundNewsContentView::drawData(GraphicsContext*, const Rect& rect)

@@ -2,10 +2,10 @@
 
 #include "Market/View/OpenFundDetailView.h"
 
-// The body page "正文": the engine's current fund text (openfunddetail, the text the overview page
-// shows) in the default font and the plain text colour, on a page 320 points wide whose height
-// follows the text's length (a fifth more than its whole lines). It has no no-data state: an
-// answer announced as having none leaves it as it is.
+// The body page "正文": the fund text the overview page shows (openfunddetail), drawn only when it
+// is the text of the fund the page shows (showFund), in the default font and the plain text
+// colour, on a page 320 points wide whose height follows the text's length (a fifth more than its
+// whole lines). It has no no-data state: an answer announced as having none leaves it as it is.
 class OpenFundNewsContentView : public OpenFundDetailView {
 public:
     using OpenFundDetailView::OpenFundDetailView;
@@ -16,8 +16,6 @@ public:
     void responseNoData() override {}
 
 protected:
-    // The engine's fund text as it stands: the page names no fund.
-    const std::string& text() const override;
     double lineSpacing() const override;
     UIFont textFont() const override;
 };

@@ -7,9 +7,10 @@
 class OpenFundNewsContentView;
 class ScrollView;
 
-// The fund text page "正文": the engine's current fund text in a vertical scroller. No screen of
-// the application opens it; whoever does asks for the text (the overview request) first. It
-// builds its views itself, without the market screens' title view.
+// The fund text page "正文": the fund's overview text in a vertical scroller. No screen of the
+// application opens it; whoever does asks for the text (the overview request) first and names the
+// fund (contentView().showFund). It builds its views itself, without the market screens' title
+// view.
 class OpenFundNewsContentViewController : public ViewBaseController {
 public:
     OpenFundNewsContentView& contentView() { return (void)view(), *detailview; }

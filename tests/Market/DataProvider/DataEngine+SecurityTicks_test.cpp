@@ -133,7 +133,7 @@ TEST_F(SecurityTicks, TicksOfAnotherSecurityAreNeverMergedIntoTheWindow)
     EXPECT_EQ(windowTimes(), (std::vector<int32_t>{53, 52, 51}));
     EXPECT_EQ(e->ticks().securitymindatalistex->pos, 2000);
     EXPECT_EQ(e->ticks().securitymindatalistex->num, 3);
-    EXPECT_EQ(e->ticks().mintradelistexCode, "DCM2501");
+    EXPECT_TRUE(e->ticks().windowOwner.isOf("DCM2501"));
 }
 
 TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)

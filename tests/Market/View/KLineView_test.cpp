@@ -283,7 +283,7 @@ TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
         int32_t close, highest;
     };
     for (const Case& c : {Case{"SH600000", 500, 505}, Case{"SH600519", 1000, 1010}}) {
-        EngineInternals::marks(engine).exRightsOwner.held = c.recordsOf;
+        EngineInternals::holdAsOf(EngineInternals::marks(engine).exRightsOwner, c.recordsOf);
         std::vector<Bar> prices(10, Bar{1000, 1000, 1000, 1000});
         holdBars(prices);
         stock->setWindow(5, 1);

@@ -368,7 +368,7 @@ TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
         {Case{931, shown, {0, 102}}, Case{1500, shown, {2, 102}}, Case{930, shown, {0, 102}},
             Case{0, shown, {0, 0}}, Case{931, "SH600519", {0, 0}}, Case{931, "", {0, 0}}}) {
         EngineInternals::marks(engine()).infoMineTime = c.markTime;
-        EngineInternals::marks(engine()).infoMineOwner.held = c.markOf;
+        EngineInternals::holdAsOf(EngineInternals::marks(engine()).infoMineOwner, c.markOf);
         EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime << c.markOf;
     }
 }

@@ -90,7 +90,7 @@ FundState& heldFunds()
     FundState& funds = EngineInternals::funds(DataEngine::Instance());
     funds.openfund_code = kShownFund;
     for (RecordOwner* owner : {&funds.holdOwner, &funds.sharesOwner, &funds.structOwner})
-        owner->held = kShownFund;
+        EngineInternals::holdAsOf(*owner, kShownFund);
     return funds;
 }
 

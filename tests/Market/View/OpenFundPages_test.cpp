@@ -51,7 +51,7 @@ void holdAsTheShownFunds()
     FundState& funds = EngineInternals::funds(DataEngine::Instance());
     funds.openfund_code = kShownFund;
     for (RecordOwner* owner : {&funds.detailOwner, &funds.holdOwner, &funds.structOwner})
-        owner->held = kShownFund;
+        EngineInternals::holdAsOf(*owner, kShownFund);
 }
 
 }  // namespace
@@ -129,7 +129,14 @@ TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
     EXPECT_EQ(texts(record(*view))[0].text, characters(50));
 }
 
-class OpenFundNewsContentViewTest : public DrawnViewTest {};
+class OpenFundNewsContentViewTest : public DrawnViewTest {
+protected:
+    void SetUp() override
+    {
+        DrawnViewTest::SetUp();
+        holdAsTheShownFunds();
+    }
+};
 
 // The body page runs a fifth taller than its whole lines of the default font, and draws the text
 // there in the plain text colour; a no-data announcement leaves it as it was.
@@ -138,6 +145,7 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 320, 392});
     auto view = std::make_shared<OpenFundNewsContentView>(Rect{0, 0, 320, 392}, nullptr);
     scroller->addView(view);
+    view->showFund(kShownFund);
     EXPECT_TRUE(texts(record(*view)).empty());
     const std::string text = characters(200);
     DataEngine& engine = DataEngine::Instance();
@@ -174,9 +182,27 @@ TEST_F(OpenFundNewsContentViewTest, TheScreenShowsTheFundTextOfTheOverviewAnswer
     EXPECT_EQ(screen.getView().get(), &screen.contentView());
     DataEngine& engine = DataEngine::Instance();
     EngineInternals::funds(engine).openfunddetail = characters(120);
+    screen.contentView().showFund(kShownFund);
     engine.observer->fireOpenFundDetail(nullptr);
     EXPECT_EQ(texts(record(screen.contentView())).at(0).text, characters(120));
     EXPECT_GT(screen.scroller().contentSize().height, 0);
+}
+
+// The body page draws the overview text only when it is the text of the fund it shows: another
+// fund's is never drawn under its title.
+TEST_F(OpenFundNewsContentViewTest, OnlyTheShownFundsTextIsDrawn)
+{
+    OpenFundNewsContentViewController screen;
+    DataEngine& engine = DataEngine::Instance();
+    EngineInternals::funds(engine).openfunddetail = characters(120);
+    for (const char* other : {"", "OF519001"}) {
+        screen.contentView().showFund(other);
+        engine.observer->fireOpenFundDetail(nullptr);
+        EXPECT_TRUE(texts(record(screen.contentView())).empty()) << other;
+    }
+    screen.contentView().showFund(kShownFund);
+    engine.observer->fireOpenFundDetail(nullptr);
+    EXPECT_EQ(texts(record(screen.contentView())).at(0).text, characters(120));
 }
 
 class OpenFundPageGridTest : public DrawnViewTest {

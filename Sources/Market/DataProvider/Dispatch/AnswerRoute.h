@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/RecordOwner.h"
 #include "Protocol/WireFormat.h"
 
 #include <cstdint>
@@ -52,6 +53,9 @@ using enum Shape;
 // False when the answer was not accepted: it was garbled, or its rule skips it.
 using Read = bool (*)(DataEngine&, const Answer&);
 using Announce = void (*)(DataEngine&, const Answer&);
+// The owner of the record an answer of the request kind replaces, for answers that carry no code;
+// null when the kind has none.
+using OwnerOf = RecordOwner* (*)(DataEngine&, uint8_t kind);
 
 struct AnswerRoute {
     uint16_t type;
@@ -62,7 +66,11 @@ struct AnswerRoute {
     const char* accepted = nullptr;            // logged once the answer is announced
     const char* ignored = nullptr;             // logged for a stale answer
     const char* ignoredIncremental = nullptr;  // the same for request kind 1, when it differs
+    OwnerOf owner = nullptr;                   // null: the answer names its security itself
 };
+
+// The route of an answer type, or null when none reads it.
+const AnswerRoute* routeOf(uint16_t type);
 
 template <typename Method> struct ParserClass;
 template <typename Holder> struct ParserClass<bool (Holder::*)(const uint8_t*, int)> {
@@ -96,6 +104,12 @@ template <auto Fire> void with0(DataEngine& e, const Answer&)
 template <auto Fire> void withKind(DataEngine& e, const Answer& a)
 {
     (e.observer.get()->*Fire)(a.tagType);
+}
+
+// The owner a family keeps in its state, for every request kind (Family::recordOwner).
+template <typename Family, auto Owner> RecordOwner* ownedBy(DataEngine& e, uint8_t)
+{
+    return &Family::of(e).recordOwner(Owner);
 }
 
 // Each family's rows, by type.

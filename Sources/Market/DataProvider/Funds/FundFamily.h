@@ -16,6 +16,8 @@ public:
     static FundFamily& of(DataEngine& e);
 
     const FundState& state() const { return state_; }
+    // The owner of a page whose answers carry no code, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner FundState::*owner) { return state_.*owner; }
 
     // Replace the page held and its list's total; a negative row count reads no rows.
     bool parseOpenFundList(const uint8_t* data, int length);

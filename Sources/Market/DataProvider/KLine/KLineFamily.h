@@ -23,6 +23,8 @@ public:
     const KLineState& kline() const { return kline_; }
     const BarSeriesState& barSeries() const { return barSeries_; }
     const MarkState& marks() const { return marks_; }
+    // The owner of a mark whose answers carry no code, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner MarkState::*owner) { return marks_.*owner; }
 
     // ---- K-lines ----
     // Picks the reader of one K-line answer by the request it answers: the answer of the latest

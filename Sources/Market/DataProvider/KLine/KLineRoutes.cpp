@@ -36,8 +36,8 @@ const AnswerRoute kRoutes[] = {
          return true;
      },
      nullptr, nullptr, "--忽略K线数据--"},
-    {2957, Plain, 0, body<&KLineFamily::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
-    {2958, Plain, 0, body<&KLineFamily::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--"},
+    {2957, Plain, 0, body<&KLineFamily::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::infoMineOwner>},
+    {2958, Plain, 0, body<&KLineFamily::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::exRightsOwner>},
 };
 // clang-format on
 

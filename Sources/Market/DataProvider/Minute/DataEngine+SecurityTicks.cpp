@@ -28,7 +28,7 @@ constexpr uint8_t kWithPosition = 1;
 
 // A request whose body is the code followed by fixed fields (little-endian, in the order given
 // with their widths). A code that leaves no room for the fields is refused.
-bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code,
+void sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code,
     std::initializer_list<std::pair<int32_t, std::size_t>> fields, int kind, bool compressedAnswer)
 {
     std::size_t fieldBytes = 0;
@@ -39,7 +39,7 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
     const int written = DataEngine::writeString(code, body.first(kBodyRoom - fieldBytes));
     if (written < 0) {
         hylog("request %u: code of %zu bytes refused", unsigned(type), code.size());
-        return false;
+        return;
     }
     std::size_t at = std::size_t(written);
     for (const auto& [value, width] : fields) {
@@ -55,13 +55,12 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
             packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
     engine.builderTag(kind, type);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize + at));
-    return true;
 }
 
-bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
+void sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
 {
     TickFamily::of(engine).notePageRequest(pos, num);
-    return sendCodeWithFields(
+    sendCodeWithFields(
         engine, MessageType::kSecurityTicks, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
@@ -98,7 +97,7 @@ void mergeIntoWindow(TickState& state, TickAnswer& answer)
     auto header = std::make_shared<SecurityMinData>();
     header->pos = answer.pos;
     header->num = answer.num;
-    const bool sameSecurity = state.mintradelistexCode == state.minTradeRequestCode;
+    const bool sameSecurity = state.windowOwner.answerAddsToHeld();
     if (answer.num < kWindow && answer.pos != 0 && sameSecurity) {
         const auto held = int32_t(state.mintradelistex.size());
         if (held + answer.num > kWindow) {
@@ -115,7 +114,7 @@ void mergeIntoWindow(TickState& state, TickAnswer& answer)
     for (auto& tick : answer.ticks)
         state.mintradelistex.insert(state.mintradelistex.begin(), std::move(tick));
     state.securitymindatalistex = std::move(header);
-    state.mintradelistexCode = state.minTradeRequestCode;
+    state.windowOwner.settle();
 }
 
 struct MinuteValueAnswer {
@@ -208,8 +207,8 @@ void TickFacet::requestIncrementalMinTrade(std::string_view code, int32_t pos, i
     DataEngine& e = EngineSteps::engine(*this);
     if (pos == -1)
         e.ticks_->forgetWindow();
-    if (sendTickRequest(e, code, pos, num, 1))
-        e.ticks_->noteWindowRequest(code);
+    e.ticks_->noteWindowRequest(code);
+    sendTickRequest(e, code, pos, num, 1);
 }
 
 bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type)
@@ -235,9 +234,8 @@ bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type
 void TickFacet::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
     DataEngine& e = EngineSteps::engine(*this);
-    if (sendCodeWithFields(
-            e, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
-        e.ticks_->noteMinuteValueRequest(code);
+    e.ticks_->noteMinuteValueRequest(code);
+    sendCodeWithFields(e, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true);
 }
 
 // The same for the held minute values (a leading price or average of 0 stays 0).
@@ -267,10 +265,9 @@ bool TickFamily::parseSecurityMinValue(const uint8_t* data, int length, int type
         hylog("incremental minute values without a held record: nothing read");
         return true;
     }
-    if (incremental && state_.securityminvalCode != state_.minValRequestCode) {
-        hylog("answer %d dropped: the minute values held are of %s, not %s",
-            MessageType::kSecurityMinValue, state_.securityminvalCode.c_str(),
-            state_.minValRequestCode.c_str());
+    if (incremental && !state_.minuteValuesOwner.answerAddsToHeld()) {
+        hylog("answer %d dropped: the minute values held are of another security",
+            MessageType::kSecurityMinValue);
         return false;
     }
     MinuteValueAnswer answer;
@@ -278,13 +275,13 @@ bool TickFamily::parseSecurityMinValue(const uint8_t* data, int length, int type
         return false;
     if (incremental) {
         mergeMinuteValues(*state_.securityminvallist, answer);
-        return true;
+    } else {
+        auto record = std::make_shared<SecurityMinVal>();
+        record->pos = answer.pos;
+        record->num = answer.num;
+        record->minvallist = std::move(answer.points);
+        state_.securityminvallist = std::move(record);
     }
-    auto record = std::make_shared<SecurityMinVal>();
-    record->pos = answer.pos;
-    record->num = answer.num;
-    record->minvallist = std::move(answer.points);
-    state_.securityminvallist = std::move(record);
-    state_.securityminvalCode = state_.minValRequestCode;
+    state_.minuteValuesOwner.settle();
     return true;
 }

@@ -41,7 +41,8 @@ const AnswerRoute kRoutes[] = {
     {2941, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration,
      [](DataEngine& e, const Answer& a) { return TickFamily::of(e).parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
      with0<&O::fireSecurityMin>,
-     "--解析证券分时成交数据--", "--忽略证券分时成交数据--"},
+     "--解析证券分时成交数据--", "--忽略证券分时成交数据--", nullptr,
+     [](DataEngine& e, uint8_t kind) { return kind != 0 ? &TickFamily::of(e).recordOwner(&TickState::windowOwner) : nullptr; }},
     // Minute values: kind 1 incremental, any other full.
     {2942, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
      [](DataEngine& e, const Answer& a) {
@@ -51,7 +52,7 @@ const AnswerRoute kRoutes[] = {
          e.observer->fireSecurityMinVal(nullptr);
          hylog("%s", a.tagType == 1 ? "--解析证券增量分钟走势数据--" : "--解析证券分钟走势数据--");
      },
-     nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
+     nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--", ownedBy<TickFamily, &TickState::minuteValuesOwner>},
     {2964, Plain, 0, body<&ImportantIndexFamily::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
     // Up/down counts: kind 0 replaces the series, kind 1 is merged; kinds 2 and 3 are not read.
     {2965, Plain, 0,

@@ -17,20 +17,23 @@ public:
     static TickFamily& of(DataEngine& e);
 
     const TickState& state() const { return state_; }
+    // The owner of the window or the minute values, whose answers carry no code, for the
+    // dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner TickState::*owner) { return state_.*owner; }
 
     // type: the answer's request kind; 0 the page, any other the window. The window merges an
-    // answer only into ticks of the security its latest request named, else it starts afresh.
+    // answer only into ticks of the security its request named, else it starts afresh.
     bool parseSecurityMinTrade(const uint8_t* data, int length, int type);
     // type 0 replaces securityminvallist; 1 rewrites its last point and appends the rest. An
     // incremental answer with no record held reads nothing and is still accepted; one for a
-    // record of another security than the latest request named is dropped.
+    // record of another security than its request named is dropped.
     bool parseSecurityMinValue(const uint8_t* data, int length, int type);
 
-    // What a request sent names: the page of ticks asked for, the security of the window's and of
-    // the minute values' next answers.
+    // What a request about to go out names: the page of ticks asked for, the security of a
+    // window's or minute values' answer.
     void notePageRequest(int32_t pos, int16_t num);
-    void noteWindowRequest(std::string_view code) { state_.minTradeRequestCode = code; }
-    void noteMinuteValueRequest(std::string_view code) { state_.minValRequestCode = code; }
+    void noteWindowRequest(std::string_view code) { state_.windowOwner.ask(code); }
+    void noteMinuteValueRequest(std::string_view code) { state_.minuteValuesOwner.ask(code); }
     // The number of minute points of the day the expansion of a full minute-value answer writes,
     // zeroed before it does.
     uint16_t& minutePointCountToFill();

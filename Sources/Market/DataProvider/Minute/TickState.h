@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Market/DataProvider/ListPaging.h"
+#include "Market/DataProvider/RecordOwner.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 class SecurityMinData;
@@ -23,8 +23,7 @@ struct TickState {
     std::vector<std::shared_ptr<SecurityMinDataItem>> mintradelistex;
     std::shared_ptr<SecurityMinVal> securityminvallist;
     uint16_t futureMinLineDspNum = 0;
-    // The security the tick window and the held minute values belong to, and the one the
-    // latest request of each named (the answers carry no code).
-    std::string mintradelistexCode, minTradeRequestCode;
-    std::string securityminvalCode, minValRequestCode;
+    // Whose security the tick window and the held minute values are (the answers carry no
+    // code).
+    RecordOwner windowOwner, minuteValuesOwner;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Market/DataProvider/RequestSerial.h"
+
+#include <deque>
+
+// Numbers the requests the engine sends and remembers the numbers in the latest blocks handed to
+// the network thread, so that what a cleared ring or an ended connection leaves unanswered is
+// one range of numbers: the ring sends its blocks oldest first, so those still waiting in it are
+// always the newest handed over.
+class RequestLedger {
+public:
+    RequestSerial number() { return next_++; }
+    RequestSerial next() const { return next_; }
+    // A block of requests went into the network thread's ring.
+    void handedOver(SerialRange block);
+    // The first request of the newest `blocks` handed over; `otherwise` when blocks is 0.
+    RequestSerial firstOfNewest(int blocks, RequestSerial otherwise) const;
+
+private:
+    RequestSerial next_ = 1;
+    std::deque<SerialRange> handedOver_;  // the newest, as many as the ring holds
+};

@@ -1,0 +1,189 @@
+#include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
+
+#include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/FuturesAnswerFixtures.h"
+#include "Market/DataProvider/MarkAnswerFixtures.h"
+#include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/QueuedEngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fund = FundAnswerFixtures;
+namespace futures = FuturesAnswerFixtures;
+namespace marks = MarkAnswerFixtures;
+using Bytes = std::vector<uint8_t>;
+using FundPage = DataEngine::FundPage;
+using RecordOwners = QueuedEngineTest;
+
+// A record whose answers carry no code: how it is asked for, how its answer comes, and whether
+// the engine holds it as a security's.
+struct OwnedRecord {
+    const char* name;
+    const char* first;
+    const char* second;
+    void (*ask)(DataEngine&, const std::string&);
+    uint16_t type;
+    int kind;
+    Bytes answer;
+    bool (*holds)(const DataEngine&, const std::string&);
+};
+
+template <FundPage Page> bool holdsFundPage(const DataEngine& e, const std::string& code)
+{
+    return e.holdsFundPageOf(Page, code);
+}
+
+const std::vector<OwnedRecord>& ownedRecords()
+{
+    static const std::vector<OwnedRecord> records = {
+        {"fund overview", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundDetail(code); }, 2315, 0,
+            fund::text("本基金主要投资于成长型上市公司。"), holdsFundPage<FundPage::Overview>},
+        {"fund holdings", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundHolderStock(code); },
+            2312, 0, fund::holdings({{"SH600519", "贵州茅台", {40000, 50000, 812, 35}}}),
+            holdsFundPage<FundPage::Holdings>},
+        {"fund shares", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundShares(code); }, 2313, 0,
+            fund::valueRows({{20101231, 152340000, 2100000, 3400000}}),
+            holdsFundPage<FundPage::Shares>},
+        {"fund structure", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundStruct(code); }, 2314, 0,
+            fund::valueRows({{20101231, 35120, 4338, 60000000, 92340000}}),
+            holdsFundPage<FundPage::Structure>},
+        {"news mark", "SH600000", "SH000001",
+            [](DataEngine& e, const std::string& code) { e.requestInfoMinTime(code, 0); }, 2957, 0,
+            marks::infoMine(1030),
+            [](const DataEngine& e, const std::string& code) {
+                return e.infoMineTimeOf(code) != 0;
+            }},
+        {"ex-rights", "SH600000", "SH600519",
+            [](DataEngine& e, const std::string& code) { e.requestStockEXRight(code, 0, false); },
+            2958, 0, marks::exRights({{20110603, 9880, -1600}}),
+            [](const DataEngine& e, const std::string& code) { return e.holdsExRightsOf(code); }},
+        {"tick window", "SCRB2410", "DCM2501",
+            [](DataEngine& e, const std::string& code) {
+                e.requestIncrementalMinTrade(code, -1, -20);
+            },
+            2941, 1, futures::ticks(1, 1000, futures::numbered(1, 5)),
+            [](const DataEngine& e, const std::string& code) {
+                return e.ticks().windowOwner.isOf(code);
+            }},
+        {"minute values", "SCRB2410", "DCM2501",
+            [](DataEngine& e, const std::string& code) { e.requestSecurityMinValue(code, 0); },
+            2942, 0, futures::minuteValues(1, 29, futures::pointsFrom(3600, 30)),
+            [](const DataEngine& e, const std::string& code) {
+                return e.ticks().minuteValuesOwner.isOf(code);
+            }},
+    };
+    return records;
+}
+
+// The blocks queued so far go out, as the network thread takes them.
+void handOverQueue(DataEngine& e)
+{
+    EngineInternals::requestQueue(e).clear();
+}
+
+// Answers come in the order their requests went out: the first fund's answer arriving after the
+// second was asked for is the first fund's, never the second's.
+TEST_F(RecordOwners, ALateAnswerIsCreditedToTheRequestItAnswers)
+{
+    for (const OwnedRecord& r : ownedRecords()) {
+        SCOPED_TRACE(r.name);
+        r.ask(*e, r.first);
+        r.ask(*e, r.second);
+        receive(r.type, r.answer, r.kind);
+        EXPECT_FALSE(r.holds(*e, r.second)) << "the late answer is the first one's";
+        EXPECT_TRUE(r.holds(*e, r.first));
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.second));
+        EXPECT_FALSE(r.holds(*e, r.first));
+    }
+}
+
+// A garbled or empty answer is dropped, but it answered its request all the same: each later
+// answer is the next request's.
+TEST_F(RecordOwners, ADroppedAnswerStillAnswersItsRequest)
+{
+    for (const Bytes& dropped : {Bytes{0x01}, Bytes{}}) {
+        for (const OwnedRecord& r : ownedRecords()) {
+            SCOPED_TRACE(std::string(r.name) + (dropped.empty() ? ", empty" : ", garbled"));
+            r.ask(*e, r.first);
+            r.ask(*e, r.second);
+            r.ask(*e, r.first);
+            receive(r.type, dropped, r.kind);
+            receive(r.type, r.answer, r.kind);
+            EXPECT_TRUE(r.holds(*e, r.second));
+            EXPECT_FALSE(r.holds(*e, r.first));
+            receive(r.type, r.answer, r.kind);
+            EXPECT_TRUE(r.holds(*e, r.first));
+        }
+    }
+}
+
+// Requests that will never be answered leave the line, so the next answer is the next request's;
+// a request still waiting to go out when the connection ended goes over the next one and is
+// answered first. One unanswered for the pending lifetime is given up as its pending entry is.
+TEST_F(RecordOwners, OnlyRequestsThatCanNoLongerBeAnsweredLeaveTheLine)
+{
+    const struct {
+        const char* what;
+        void (*event)(DataEngine&);
+        bool firstAnswered;
+    } events[] = {
+        {"the connection ended after the request went out",
+            [](DataEngine& e) {
+                handOverQueue(e);
+                const uint8_t nothing = 0;
+                EngineInternals::recvDataFunc(e, &nothing, 0);
+            },
+            false},
+        {"the connection failed after the request went out",
+            [](DataEngine& e) {
+                handOverQueue(e);
+                EngineInternals::recvDataFunc(e, nullptr, 5);
+            },
+            false},
+        {"the queue was cleared before the request went out",
+            [](DataEngine& e) { e.clearRequestQueue(true); }, false},
+        {"the request went unanswered for the pending lifetime",
+            [](DataEngine& e) {
+                handOverQueue(e);
+                RunLoop::main().advance(DataEngine::kPendingLifetime);
+                e.clearRequestObserver(-1);
+            },
+            false},
+        {"the connection ended before the request went out",
+            [](DataEngine& e) {
+                const uint8_t nothing = 0;
+                EngineInternals::recvDataFunc(e, &nothing, 0);
+            },
+            true},
+    };
+    for (const auto& event : events) {
+        for (const OwnedRecord& r : ownedRecords()) {
+            SCOPED_TRACE(std::string(event.what) + ": " + r.name);
+            r.ask(*e, r.first);
+            event.event(*e);
+            r.ask(*e, r.second);
+            if (event.firstAnswered) {
+                receive(r.type, r.answer, r.kind);
+                EXPECT_TRUE(r.holds(*e, r.first));
+                EXPECT_FALSE(r.holds(*e, r.second));
+            }
+            receive(r.type, r.answer, r.kind);
+            EXPECT_TRUE(r.holds(*e, r.second));
+            EXPECT_FALSE(r.holds(*e, r.first));
+            handOverQueue(*e);
+        }
+    }
+}
+
+}  // namespace
