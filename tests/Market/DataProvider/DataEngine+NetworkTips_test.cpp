@@ -26,10 +26,7 @@ protected:
     void SetUp() override
     {
         OfflineEngineTest::SetUp();
-        // Longer than any host name: the scheduling server never enters the list, so no test
-        // here connects anywhere.
-        Config::Instance().set(
-            Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
+        keepSchedulingServersUnlisted();
         Device::setDefaultRouteForTesting(true);
         AddServerInfo("10.1.0.1", 9000);
         setFixedText(EngineInternals::network(*e).serverAddr, "10.1.0.1");

@@ -19,7 +19,21 @@ namespace futures = FuturesAnswerFixtures;
 namespace marks = MarkAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using FundPage = DataEngine::FundPage;
-using RecordOwners = QueuedEngineTest;
+
+// Failures are reported to it: none may start a network thread to a server the machine runs.
+class RecordOwners : public QueuedEngineTest {
+protected:
+    void SetUp() override
+    {
+        QueuedEngineTest::SetUp();
+        keepSchedulingServersUnlisted();
+    }
+    void TearDown() override
+    {
+        Config::Instance().reset();
+        QueuedEngineTest::TearDown();
+    }
+};
 
 // A record whose answers carry no code: how it is asked for, how its answer comes, and whether
 // the engine holds it as a security's.

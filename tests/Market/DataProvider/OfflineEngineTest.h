@@ -4,11 +4,14 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RequestData.h"
+#include "Foundation/Config.h"
+#include "Socket/ServerInfo.h"
 #include "Socket/ServerInfoList.h"
 #include "support/AlertRecorder.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 
+#include <string>
 #include <vector>
 
 // An engine past the scheduling phase with no server to connect to: what it sends stays in its
@@ -41,6 +44,15 @@ protected:
         return packet;
     }
     void send(Bytes packet) { e->sendRequest(packet.data(), int(packet.size())); }
+    // A reported failure falls back to the scheduling servers; names longer than any host name
+    // never enter the server list, so no network thread starts and no test connects anywhere
+    // (a server listening on the machine would otherwise answer some runs and not others). The
+    // test's TearDown resets the configuration.
+    static void keepSchedulingServersUnlisted()
+    {
+        Config::Instance().set(
+            Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
+    }
     // The message types of the packets in each queued block, in order.
     std::vector<std::vector<int>> queuedTypes() const
     {
