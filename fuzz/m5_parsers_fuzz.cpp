@@ -12,7 +12,6 @@
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "support/EngineInternals.h"
 
 #include <cstdlib>
 
@@ -78,7 +77,7 @@ void holdMinuteValues(DataEngine& e)
     static const uint8_t kHeld[] = {1, 0, 0, 2, 0, 3, 0, 0xA2, 3, 0, 0, 0x10, 0x0E, 0, 0, 5, 0, 0,
         0, 0x10, 0x0E, 0, 0, 9, 0, 0, 0, 0xA3, 3, 0, 0, 0x12, 0x0E, 0, 0, 6, 0, 0, 0, 0x11, 0x0E, 0,
         0, 9, 0, 0, 0, 0xA4, 3, 0, 0, 0x0F, 0x0E, 0, 0, 7, 0, 0, 0, 0x10, 0x0E, 0, 0, 8, 0, 0, 0};
-    EngineInternals::ticks(e).minValRequestCode = "SCRB2410";
+    TickFamily::of(e).noteMinuteValueRequest("SCRB2410");
     TickFamily::of(e).parseSecurityMinValue(kHeld, int(sizeof kHeld), 0);
 }
 
@@ -103,14 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             formatProducts(e);
         return 0;
     case 2:
-        EngineInternals::ticks(e).minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
+        TickFamily::of(e).noteWindowRequest(selector & 16 ? "SCRB2410" : "DCM2501");
         if (TickFamily::of(e).parseSecurityMinTrade(body, length, kind))
             formatTicks(e, kind != 0);
         return 0;
     default:
         holdMinuteValues(e);
         if (selector & 16)
-            EngineInternals::ticks(e).minValRequestCode = "DCM2501";
+            TickFamily::of(e).noteMinuteValueRequest("DCM2501");
         if (TickFamily::of(e).parseSecurityMinValue(body, length, kind & 1))
             formatMinuteValues(e);
         return 0;
