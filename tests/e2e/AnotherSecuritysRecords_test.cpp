@@ -1,6 +1,8 @@
 #include "Market/ViewController/MinuteViewController.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/CustomMenuView.h"
@@ -209,7 +211,9 @@ std::vector<T> foundIn(const std::vector<T>& drawn, const std::vector<T>& items)
     return found;
 }
 
-class AnotherSecuritysRecords : public StockChartScreen, public testing::WithParamInterface<Case> {
+// The stock chart screen opened on A from a market list whose rows are A then B, with the other
+// screens B can be reached on.
+class ChartOfTwoSecurities : public StockChartScreen {
 protected:
     void SetUp() override
     {
@@ -477,6 +481,9 @@ protected:
     bool landscape = false;
 };
 
+class AnotherSecuritysRecords : public ChartOfTwoSecurities,
+                                public testing::WithParamInterface<Case> {};
+
 TEST_P(AnotherSecuritysRecords, AreNotDrawnAndTheShownSecuritysAreAskedFor)
 {
     const Case& c = GetParam();
@@ -516,5 +523,53 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(
     PagesAndRoutes, AnotherSecuritysRecords, testing::ValuesIn(everyPageByEveryRoute()), caseName);
+
+using LateAnswersOfA = ChartOfTwoSecurities;
+
+// The refresh timer's requests for A went out on A's Level-2 page, and the quote bar walks to B
+// before their answers come: A's late answers leave the page as the walk left it, and B's own
+// answers are drawn when they come.
+TEST_F(LateAnswersOfA, AreNeverDrawnOnTheLevel2PageOfB)
+{
+    ASSERT_NO_FATAL_FAILURE(openFromList(kA));
+    ASSERT_NO_FATAL_FAILURE(reach(Shown::Level2MoneyFlow));
+    const Drawing empty = drawn(Shown::Level2MoneyFlow);
+    ASSERT_NO_FATAL_FAILURE(answerEverything());
+    ASSERT_GT(e->level2().minddx_count, 0);
+
+    e->InitTimer();
+    chart->savDistance = 1;  // the last refresh long ago
+    tick(e->timers().updatetimer2);
+    const std::vector<Frame> refresh = queuedFrames();
+    ASSERT_EQ(typesOf(refresh),
+        (std::vector<uint16_t>{
+            kDynamic, kMinute, MessageType::kCapitalInfo, MessageType::kLevel2MinDDX}));
+    EXPECT_EQ(refresh.back().tag >> 6, 1) << "the newest minutes of A's minute DDX";
+    const std::vector<Bytes> refreshOfA = queued();
+    EngineInternals::requestQueue(*e).clear();  // gone out, their answers still to come
+    ASSERT_NO_FATAL_FAILURE(tapNext());
+    ASSERT_EQ(e->security().stk_code, kB.code);
+    const std::vector<Bytes> requestsForB = queued();
+    EngineInternals::requestQueue(*e).clear();
+    const Drawing walked = drawn(Shown::Level2MoneyFlow);
+    EXPECT_EQ(walked.texts, empty.texts);
+
+    for (const Bytes& block : refreshOfA)
+        ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
+    settle();
+    EXPECT_EQ(e->level2().minddx_count, 0) << "A's newest minutes are not B's series";
+    EXPECT_EQ(e->level2().capitalinfoitem, nullptr) << "A's money flow is not B's";
+    const Drawing afterLateAnswers = drawn(Shown::Level2MoneyFlow);
+    EXPECT_EQ(afterLateAnswers.texts, walked.texts);
+    EXPECT_EQ(afterLateAnswers.shapes, walked.shapes);
+
+    for (const Bytes& block : requestsForB)
+        ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
+    settle();
+    EXPECT_GT(e->level2().minddx_count, 0);
+    const Drawing ofB = drawn(Shown::Level2MoneyFlow);
+    EXPECT_FALSE(added(ofB.texts, walked.texts).empty()) << "B's money flow is drawn";
+    EXPECT_FALSE(added(ofB.shapes, walked.shapes).empty()) << "B's series are drawn";
+}
 
 }  // namespace

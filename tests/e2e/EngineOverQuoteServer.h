@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "e2e/WithQuoteServer.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
@@ -38,5 +39,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exchange());
         e->requestDynamic(code);
         ASSERT_NO_FATAL_FAILURE(exchange());
+    }
+    // Opens the security as a screen does: it becomes the security shown, the only one whose
+    // Level-2 and attention answers are taken.
+    void show(const std::string& code)
+    {
+        e->openSecurity({.code = code, .name = code});
+        open(code);
     }
 };

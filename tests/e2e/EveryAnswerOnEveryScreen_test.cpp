@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/TimerState.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -45,6 +46,12 @@ constexpr uint16_t kOwnStockList = 106;
 constexpr uint16_t kRecentlyViewedList = 107;
 constexpr uint32_t kRebarClass = 801;
 constexpr uint8_t kAnyTag = 1;
+
+// The Level-2 records and the attention trends are taken only for the security shown.
+void show(DataEngine& e, const char* code)
+{
+    e.openSecurity({.code = code, .name = code});
+}
 
 // Each kind of DataEngineAnswerKinds.def by name, announced with a neutral argument.
 struct AnswerKind {
@@ -109,20 +116,44 @@ const std::function<void(DataEngine&)> kAsks[] = {
         const std::string friends[] = {"13800000002", "13800000003"};
         e.requestMobilePhone(friends, 2, "");
     },
-    [](DataEngine& e) { e.requestDelegateQueue(kOrderQueueStock, e.level2().wtqueryid); },
+    [](DataEngine& e) {
+        show(e, kOrderQueueStock);
+        e.requestDelegateQueue(kOrderQueueStock, e.level2().wtqueryid);
+    },
     [](DataEngine& e) { e.requestLevel2DDX(kStock, 0, 150); },
     [](DataEngine& e) { e.requestLevel2DDY(kStock, 0, 150); },
     [](DataEngine& e) { e.requestLevel2DDZ(kStock, 0, 150); },
-    [](DataEngine& e) { e.requestLevel2Scatter(kOrderQueueStock, 0, 16); },
-    [](DataEngine& e) { e.requestLevel2MinDDX(kLevel2Stock); },
-    [](DataEngine& e) { e.requestLevel2MinDiffer(kLevel2Stock); },
-    [](DataEngine& e) { e.requestLevel2BuySellVol(kLevel2Stock); },
+    [](DataEngine& e) {
+        show(e, kOrderQueueStock);
+        e.requestLevel2Scatter(kOrderQueueStock, 0, 16);
+    },
+    [](DataEngine& e) {
+        show(e, kLevel2Stock);
+        e.requestLevel2MinDDX(kLevel2Stock);
+    },
+    [](DataEngine& e) {
+        show(e, kLevel2Stock);
+        e.requestLevel2MinDiffer(kLevel2Stock);
+    },
+    [](DataEngine& e) {
+        show(e, kLevel2Stock);
+        e.requestLevel2BuySellVol(kLevel2Stock);
+    },
     [](DataEngine& e) { e.requestUserL2Login(0, kMobile, "alice", "s3cret"); },
-    [](DataEngine& e) { e.requestStockScatter(kOrderQueueStock); },
+    [](DataEngine& e) {
+        show(e, kOrderQueueStock);
+        e.requestStockScatter(kOrderQueueStock);
+    },
     [](DataEngine& e) { e.requestCapitalLine(kStock, 0, 150); },
     [](DataEngine& e) { e.requestIndexGX(kIndex, 0, 1, 30); },
-    [](DataEngine& e) { e.requestCapitalInfo(kOrderQueueStock); },
-    [](DataEngine& e) { e.requestLevel2BuySellInfo(kOrderQueueStock); },
+    [](DataEngine& e) {
+        show(e, kOrderQueueStock);
+        e.requestCapitalInfo(kOrderQueueStock);
+    },
+    [](DataEngine& e) {
+        show(e, kOrderQueueStock);
+        e.requestLevel2BuySellInfo(kOrderQueueStock);
+    },
     [](DataEngine& e) { e.requestIndexBigInfo("SZ399001", 0, 30); },
     [](DataEngine& e) { e.requestHomePage(1); },
     [](DataEngine& e) { e.requestUserLevel(); },
@@ -153,8 +184,14 @@ const std::function<void(DataEngine&)> kAsks[] = {
     [](DataEngine& e) { e.requestUITextInfo(0, 0, 0); },
     [](DataEngine& e) { e.requestInfoMinTime(kStock, 0); },
     [](DataEngine& e) { e.requestStockEXRight(kStock, 0, true); },
-    [](DataEngine& e) { e.requestAttentionTrendStock(kStock, 26, false); },
-    [](DataEngine& e) { e.requestAttentionTrendPlate(kStock, 26, false); },
+    [](DataEngine& e) {
+        show(e, kStock);
+        e.requestAttentionTrendStock(kStock, 26, false);
+    },
+    [](DataEngine& e) {
+        show(e, kStock);
+        e.requestAttentionTrendPlate(kStock, 26, false);
+    },
     [](DataEngine& e) { e.requestServerTime(); },
     [](DataEngine& e) { e.requestImportantIndex(0, 20); },
     [](DataEngine& e) { e.requestZDJSData(kIndex, 0); },

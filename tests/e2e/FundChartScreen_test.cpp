@@ -98,16 +98,6 @@ protected:
         }
         ADD_FAILURE() << "no page button " << tag;
     }
-    // The packets the engine queued, in order, left queued for an exchange.
-    std::vector<Frame> queuedFrames()
-    {
-        std::vector<Frame> frames;
-        for (const Bytes& block : queued()) {
-            const std::vector<Frame> packets = framesOf(block).value_or(std::vector<Frame>{});
-            frames.insert(frames.end(), packets.begin(), packets.end());
-        }
-        return frames;
-    }
     // What a page of the chart draws: the overview's texts, a table page's rows.
     std::vector<std::string> drawnOn(OpenFundMinuteViewController::Page page)
     {

@@ -30,7 +30,7 @@ using PlausibleLevel2Answers = EngineOverQuoteServer;
 
 TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
 {
-    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
+    ASSERT_NO_FATAL_FAILURE(show("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->kline().stk_kline->size(), 150u);
@@ -80,7 +80,7 @@ TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
 
 TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
 {
-    ASSERT_NO_FATAL_FAILURE(open("SZ000858"));
+    ASSERT_NO_FATAL_FAILURE(show("SZ000858"));
     e->requestMinute("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
     const size_t minutes = e->security().stk_minute->mins.size();
@@ -114,7 +114,7 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
 
 TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
 {
-    ASSERT_NO_FATAL_FAILURE(open("SH600000"));
+    ASSERT_NO_FATAL_FAILURE(show("SH600000"));
     e->requestBuySell("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestLevel2BuySellInfo("SH600000");

@@ -86,7 +86,7 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
 
 TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)
 {
-    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
+    ASSERT_NO_FATAL_FAILURE(show("SH600519"));
     e->requestAttentionTrendPlate("SH600519", 26, false);
     ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestAttentionTrendStock("SH600519", 26, false);

@@ -256,6 +256,16 @@ protected:
         const std::vector<QuoteRequest> all = server_.received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }
+    // The packets the engine queued, in order, left queued for an exchange.
+    std::vector<Frame> queuedFrames()
+    {
+        std::vector<Frame> frames;
+        for (const Bytes& block : queued()) {
+            const std::vector<Frame> packets = framesOf(block).value_or(std::vector<Frame>{});
+            frames.insert(frames.end(), packets.begin(), packets.end());
+        }
+        return frames;
+    }
     // What the engine queued, as the server received it; nothing when nothing is queued.
     std::vector<QuoteRequest> sent()
     {

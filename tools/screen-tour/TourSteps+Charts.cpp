@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "ChartStage.h"
+#include "ShownSecurity.h"
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
@@ -111,6 +112,7 @@ StepOutcome level2MinuteChart(TourContext& tour)
         tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
             if (!fetchMinuteTrend(tour, share.code))
                 return tour.missingData("the minute trend of " + share.code);
+            const ShownSecurity shown(share);
             auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
             const bool arrived = chart_stage::fetch(
                 tour, [&](DataEngine& engine) { engine.requestLevel2MinDDX(share.code); },
@@ -235,8 +237,11 @@ StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
 
 StepOutcome attentionCharts(TourContext& tour)
 {
-    return tour.with(tour.market.share(tour), "a share of the A-share list",
-        [&](const TourSecurity& share) { return attentionChartsOf(tour, share.code); });
+    return tour.with(
+        tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
+            const ShownSecurity shown(share);
+            return attentionChartsOf(tour, share.code);
+        });
 }
 
 }  // namespace

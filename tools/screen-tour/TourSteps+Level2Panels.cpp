@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "PanelScreen.h"
+#include "ShownSecurity.h"
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
@@ -111,8 +112,11 @@ std::function<StepOutcome(TourContext&)> onShare(
     StepOutcome (*step)(TourContext&, const std::string& share))
 {
     return [step](TourContext& tour) {
-        return tour.with(tour.market.share(tour), "a share of the A-share list",
-            [&](const TourSecurity& share) { return step(tour, share.code); });
+        return tour.with(
+            tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
+                const ShownSecurity shown(share);
+                return step(tour, share.code);
+            });
     };
 }
 

@@ -11,6 +11,7 @@
 #include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Protocol/WireFormat.h"
@@ -114,7 +115,15 @@ void logGeneration(const AnswerRoute& route, const Answer& a, uint8_t currentTag
         hylog("reqid:%d tagid:%d", currentTagId, a.tagId);
 }
 
-void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t currentTagId)
+// Records that are only ever the shown security's take no answer to a request for another one:
+// a late answer of the security shown before is not the new one's.
+bool ofShownSecurity(const DataEngine& e, const AnswerRoute& route, const RecordOwner* owner)
+{
+    return !(route.flags & OfShownSecurity) || (owner && owner->answerIsFor(e.security().stk_code));
+}
+
+void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t currentTagId,
+    const RecordOwner* owner)
 {
     logGeneration(route, a, currentTagId);
     if (route.flags & Stale) {
@@ -124,6 +133,10 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
                                                            : route.ignored);
             return;
         }
+    }
+    if (!ofShownSecurity(e, route, owner)) {
+        hylog("answer %d dropped: it was asked for another security than the one shown", a.type);
+        return;
     }
     std::vector<uint8_t> expanded;
     if ((route.flags & Compressible) && a.compressed() && !a.body.empty() &&
@@ -303,7 +316,7 @@ void DataEngine::procResponse(const uint8_t* data, int length)
         if (owner)
             owner->answerBegins();
         if (route)
-            dispatchAnswer(*this, *route, *answer, current);
+            dispatchAnswer(*this, *route, *answer, current, owner);
         if (alive.expired())
             return;
         if (owner)

@@ -28,11 +28,6 @@ void RecordOwner::settle()
     held_ = answering_ ? *answering_ : takeOldest();
 }
 
-bool RecordOwner::answerAddsToHeld() const
-{
-    return answeringCode() == held_;
-}
-
 void RecordOwner::dropUnanswerable(SerialRange lost)
 {
     std::erase_if(inFlight_, [lost](const Request& request) {

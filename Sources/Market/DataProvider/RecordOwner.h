@@ -28,7 +28,9 @@ public:
     bool isOf(std::string_view code) const { return !held_.empty() && held_ == code; }
     // Whether the answer being read is of the security whose record is held, for answers that
     // add to the record rather than replace it.
-    bool answerAddsToHeld() const;
+    bool answerAddsToHeld() const { return answerIsFor(held_); }
+    // Whether the answer being read answers a request for code.
+    bool answerIsFor(std::string_view code) const { return answeringCode() == code; }
 
     // The engine's side. The latest ask went out as request serial; a request of the owner's
     // kind sent without an ask is of nobody.

@@ -44,6 +44,7 @@ enum RouteFlag : uint8_t {
     Compressible = 4,           // a body with the compressed attribute is expanded before reading
     LogsGeneration = 8,         // a body logs the current generation and its own
     LogsMinuteGeneration = 16,  // the same for a minute trend, with its request kind
+    OfShownSecurity = 32,       // dropped unless its owner credits it to the security shown
 };
 
 // The short names the rows are written with.

@@ -50,6 +50,7 @@ void readQueue(WireReader& reader, Queue& queue)
 void Level2Facet::requestLevel2BuySellInfo(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.tenLevelOwner.ask(code);
     e.sendCodeRequest(MessageType::kLevel2BuySellInfo, code, kCodeRoom);
 }
 
@@ -58,12 +59,14 @@ void Level2Facet::requestDelegateQueue(std::string_view code, int32_t tag)
     DataEngine& e = EngineSteps::engine(*this);
     uint8_t queryId[4] = {};
     WireFormat::storeLE<uint32_t>(queryId, uint32_t(tag));
+    e.level2_->state_.queueOwner.ask(code);
     e.sendLevel2Request(MessageType::kDelegateQueue, code, queryId, 0);
 }
 
 void Level2Facet::requestCapitalInfo(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.capitalOwner.ask(code);
     e.sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
 }
 

@@ -18,10 +18,12 @@
 
 namespace {
 
-// The body is the code and the number of points held (0 for the whole day).
+// The body is the code and the number of points held (0 for the whole day); the owner of the
+// series notes whose security it asks for.
 void sendMinuteSeriesRequest(
-    DataEngine& e, uint16_t type, std::string_view code, int32_t held, int kind)
+    DataEngine& e, RecordOwner& owner, uint16_t type, std::string_view code, int32_t held, int kind)
 {
+    owner.ask(code);
     uint8_t start[4] = {};
     WireFormat::storeLE<uint32_t>(start, uint32_t(held));
     EngineSteps::sendLevel2Request(e, type, code, start, kind);
@@ -84,7 +86,7 @@ void Level2Facet::requestLevel2MinDDX(std::string_view code)
     DataEngine& e = EngineSteps::engine(*this);
     e.level2_->state_.minddx_count = 0;
     hylog("请求全量MINDDX");
-    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDDX, code, 0, 0);
+    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX, code, 0, 0);
 }
 
 void Level2Facet::requestMargLevel2MinDDX()
@@ -94,15 +96,16 @@ void Level2Facet::requestMargLevel2MinDDX()
         e.level2().minddx_count <= 0)
         return;
     hylog("请求差量MINDDX pos:%d", e.level2().minddx_count);
-    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDDX, e.security().securitystaticlist->code,
-        e.level2().minddx_count, 1);
+    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX,
+        e.security().securitystaticlist->code, e.level2().minddx_count, 1);
 }
 
 void Level2Facet::requestLevel2MinDiffer(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
     e.level2_->state_.mindiffer_count = 0;
-    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDiffer, code, 0, 0);
+    sendMinuteSeriesRequest(
+        e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer, code, 0, 0);
 }
 
 void Level2Facet::requestMargLevel2MinDiffer()
@@ -110,15 +113,16 @@ void Level2Facet::requestMargLevel2MinDiffer()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(e, MessageType::kLevel2MinDiffer, e.security().securitystaticlist->code,
-        e.level2().mindiffer_count, 0);
+    sendMinuteSeriesRequest(e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer,
+        e.security().securitystaticlist->code, e.level2().mindiffer_count, 0);
 }
 
 void Level2Facet::requestLevel2BuySellVol(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
     e.level2_->state_.level2minbuysellvollist.clear();
-    sendMinuteSeriesRequest(e, MessageType::kLevel2BuySellVol, code, 0, 0);
+    sendMinuteSeriesRequest(
+        e, e.level2_->state_.buySellVolOwner, MessageType::kLevel2BuySellVol, code, 0, 0);
 }
 
 void Level2Facet::requestMargLevel2BuySellVol()
@@ -126,7 +130,7 @@ void Level2Facet::requestMargLevel2BuySellVol()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().level2minbuysellvollist.empty())
         return;
-    sendMinuteSeriesRequest(e, MessageType::kLevel2BuySellVol,
+    sendMinuteSeriesRequest(e, e.level2_->state_.buySellVolOwner, MessageType::kLevel2BuySellVol,
         e.security().securitystaticlist->code, int32_t(e.level2().level2minbuysellvollist.size()),
         0);
 }

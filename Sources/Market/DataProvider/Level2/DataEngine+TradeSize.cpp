@@ -24,12 +24,14 @@ void Level2Facet::requestLevel2Scatter(std::string_view code, int32_t pos, int32
     uint8_t window[4] = {};
     WireFormat::storeLE<uint16_t>(window, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(window + 2, uint16_t(len));
+    e.level2_->state_.scatterOwner.ask(code);
     e.sendLevel2Request(MessageType::kLevel2Scatter, code, window, 0);
 }
 
 void Level2Facet::requestStockScatter(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.level2_->state_.stockScatterOwner.ask(code);
     e.sendCodeRequest(MessageType::kStockScatter, code, kCodeRoom);
 }
 

@@ -17,6 +17,8 @@ public:
     static Level2Family& of(DataEngine& e);
 
     const Level2State& state() const { return state_; }
+    // The owner of an answer type's records, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner Level2State::*owner) { return state_.*owner; }
 
     // ---- Books, order queues and money flow ----
     // The answer's rows complete the ten-level book the order-book answer built.

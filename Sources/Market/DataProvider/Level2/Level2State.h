@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/DataProvider/RecordOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,4 +31,8 @@ struct Level2State {
     std::vector<std::shared_ptr<Level2MinBuySellVolItem>> level2minbuysellvollist;
     std::shared_ptr<Level2Catter> level2catter;
     std::shared_ptr<StockScatterItem> stockscatteritem;
+    // Whose security each answer is, as the answers carry no code: one owner for each answer
+    // type, since only the answers of one type are sure to come in the order they were asked.
+    RecordOwner tenLevelOwner, queueOwner, capitalOwner, ddxOwner, differOwner, buySellVolOwner,
+        scatterOwner, stockScatterOwner;
 };

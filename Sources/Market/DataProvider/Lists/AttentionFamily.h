@@ -14,6 +14,8 @@ public:
     static AttentionFamily& of(DataEngine& e);
 
     const AttentionState& state() const { return state_; }
+    // The owner of a trend's records, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner AttentionState::*owner) { return state_.*owner; }
 
     // A full answer replaces the list. A merged one rewrites the held point of each date it
     // carries and appends the points of later dates than the newest held.

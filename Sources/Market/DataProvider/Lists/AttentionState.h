@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/DataProvider/RecordOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,4 +17,6 @@ struct AttentionState {
     std::string attentionPlantCode, attentionPlantName;
     int32_t attentionBit = 0;
     std::vector<std::shared_ptr<AttentionTrendListItem>> plantAttentionTrendList;
+    // Whose security each trend's answers are, as they carry no code.
+    RecordOwner stockOwner, sectorOwner;
 };

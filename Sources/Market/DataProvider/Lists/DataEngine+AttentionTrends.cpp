@@ -18,9 +18,11 @@ constexpr std::size_t kNameField = 256;
 
 using Points = std::vector<std::shared_ptr<AttentionTrendListItem>>;
 
-void sendTrendRequest(
-    DataEngine& engine, uint16_t type, std::string_view code, uint16_t num, bool isMarge)
+// The owner of the trend notes whose security it asks for.
+void sendTrendRequest(DataEngine& engine, RecordOwner& owner, uint16_t type, std::string_view code,
+    uint16_t num, bool isMarge)
 {
+    owner.ask(code);
     uint8_t fields[sizeof num] = {};
     WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
     EngineSteps::sendLevel2Request(engine, type, code, fields, isMarge ? 1 : 0);
@@ -77,14 +79,16 @@ void takePoints(Points& held, Points points, bool isMarge)
 // (isMarge) asks for the newest date alone, with request kind 1.
 void AttentionFacet::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     sendTrendRequest(
-        EngineSteps::engine(*this), MessageType::kAttentionTrendStock, code, Num, isMarge);
+        e, e.attention_->state_.stockOwner, MessageType::kAttentionTrendStock, code, Num, isMarge);
 }
 
 void AttentionFacet::requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge)
 {
+    DataEngine& e = EngineSteps::engine(*this);
     sendTrendRequest(
-        EngineSteps::engine(*this), MessageType::kAttentionTrendPlate, code, Num, isMarge);
+        e, e.attention_->state_.sectorOwner, MessageType::kAttentionTrendPlate, code, Num, isMarge);
 }
 
 const AttentionState& AttentionFacet::attention() const

@@ -1,0 +1,195 @@
+#include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
+
+#include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/CapitalInfoItem.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Level2AnswerFixtures.h"
+#include "Market/DataProvider/Level2Catter.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
+#include "Market/DataProvider/MarkAnswerFixtures.h"
+#include "Market/DataProvider/QueuedEngineTest.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Level2AnswerFixtures;
+namespace marks = MarkAnswerFixtures;
+using ShownSecurityRecords = QueuedEngineTest;
+
+const std::string kBefore = "SH600000";
+const std::string kShown = "SZ000001";
+
+using Ask = void (*)(DataEngine&, const std::string&);
+
+// A record of the shown security whose answers carry no code: how the page asks for it, the
+// request that was in flight for the security shown before when the user walked on (the same
+// unless given), an answer to each, and what is held as a number that tells the two answers
+// apart (0 when nothing is held).
+struct ShownRecord {
+    const char* name;
+    Ask ask;
+    Ask askBefore;
+    uint16_t type;
+    int beforeKind;
+    Bytes beforeAnswer, shownAnswer;
+    int (*held)(const DataEngine&);
+    int shownHeld;
+};
+
+// The series of the security shown before is held and the refresh timer asks for its newest
+// minutes.
+void askNewestMinuteDDX(DataEngine& e, const std::string& code)
+{
+    holdStatic(e, code);
+    Level2State& held = EngineInternals::level2(e);
+    held.minddx_ddx = {0.1f, 0.2f, 0.3f};
+    held.minddx_count = 3;
+    e.requestMargLevel2MinDDX();
+}
+
+template <auto Request> void ask(DataEngine& e, const std::string& code)
+{
+    (e.*Request)(code);
+}
+
+void askLargeOrders(DataEngine& e, const std::string& code)
+{
+    e.requestLevel2Scatter(code, 0, 10);
+}
+
+void askQueues(DataEngine& e, const std::string& code)
+{
+    e.requestDelegateQueue(code, 0);
+}
+
+void askStockAttention(DataEngine& e, const std::string& code)
+{
+    e.requestAttentionTrendStock(code, 30, false);
+}
+
+void askSectorAttention(DataEngine& e, const std::string& code)
+{
+    e.requestAttentionTrendPlate(code, 30, false);
+}
+
+int tenLevelRows(const DataEngine& e)
+{
+    return e.level2().l2exbuysellinfo ? e.level2().l2exbuysellinfo->count : 0;
+}
+
+int moneyFlowDDX(const DataEngine& e)
+{
+    return e.level2().capitalinfoitem ? e.level2().capitalinfoitem->ddx : 0;
+}
+
+int minuteDDXPoints(const DataEngine& e)
+{
+    return e.level2().minddx_count;
+}
+
+int largeTrades(const DataEngine& e)
+{
+    return e.level2().level2catter ? e.level2().level2catter->count : 0;
+}
+
+const std::vector<ShownRecord>& shownRecords()
+{
+    const std::vector<marks::Triple> threeDays = {
+        {20110601, 10, 1000}, {20110602, 11, 1010}, {20110603, 12, 1020}};
+    const std::vector<marks::Triple> twoDays = {{20110602, 20, 2000}, {20110603, 21, 2010}};
+    static const std::vector<ShownRecord> records = {
+        {"ten-level book", ask<&DataEngine::requestLevel2BuySellInfo>, nullptr, 2915, 0,
+            tenLevel(10), tenLevel(6), tenLevelRows, 6},
+        {"order queues", askQueues, nullptr, 2917, 0, queues(2, {5, 6}, {7}), queues(1, {8}),
+            [](const DataEngine& e) { return e.level2().wttype1_sell; }, 1},
+        {"money flow", ask<&DataEngine::requestCapitalInfo>, nullptr, 2930, 0, capital(-1234),
+            capital(777), moneyFlowDDX, 777},
+        {"minute DDX", ask<&DataEngine::requestLevel2MinDDX>, nullptr, 2922, 0,
+            runningDDX({10, 20, 30}), runningDDX({40, 50}), minuteDDXPoints, 2},
+        {"newest minutes of the minute DDX", ask<&DataEngine::requestLevel2MinDDX>,
+            askNewestMinuteDDX, 2922, 1, runningDDX({30, 40, 50, 60}), runningDDX({40, 50}),
+            minuteDDXPoints, 2},
+        {"order-count difference", ask<&DataEngine::requestLevel2MinDiffer>, nullptr, 2923, 0,
+            differences({1, 2, 3}), differences({4, 5}),
+            [](const DataEngine& e) { return e.level2().mindiffer_count; }, 2},
+        {"buy and sell volumes", ask<&DataEngine::requestLevel2BuySellVol>, nullptr, 2924, 0,
+            buySellVolumes({{1, 2}, {3, 4}, {5, 6}}), buySellVolumes({{7, 8}, {9, 10}}),
+            [](const DataEngine& e) { return int(e.level2().level2minbuysellvollist.size()); }, 2},
+        {"trade-size distribution", askLargeOrders, nullptr, 2931, 0,
+            distribution({{0, 930, 500}, {1, 931, 600}}), distribution({{1, 932, 700}}),
+            largeTrades, 1},
+        {"trade-size shares", ask<&DataEngine::requestStockScatter>, nullptr, 2927, 0, shares(),
+            shares(),
+            [](const DataEngine& e) { return int(e.level2().stockscatteritem != nullptr); }, 1},
+        {"stock attention", askStockAttention, nullptr, 2960, 0, marks::stockTrend(2, 5, threeDays),
+            marks::stockTrend(2, 5, twoDays),
+            [](const DataEngine& e) { return int(e.attention().stockAttentionTrendList.size()); },
+            2},
+        {"sector attention", askSectorAttention, nullptr, 2962, 0,
+            marks::plateTrend("BK0001", "银行", 2, threeDays),
+            marks::plateTrend("BK0002", "保险", 2, twoDays),
+            [](const DataEngine& e) { return int(e.attention().plantAttentionTrendList.size()); },
+            2},
+    };
+    return records;
+}
+
+void open(DataEngine& e, const std::string& code)
+{
+    e.openSecurity({.code = code, .name = code});
+}
+
+// What the Level-2 and attention pages forget when they are cleared for another security.
+void forgetShownRecords(DataEngine& e)
+{
+    e.forgetLevel2MinuteSeries();
+    e.forgetTenLevelBook();
+    e.forgetOrderQueues();
+    e.forgetCapitalInfo();
+    e.forgetLevel2Scatter();
+    e.forgetStockScatter();
+    e.forgetAttentionTrends();
+}
+
+// The user walks on while a request for the security shown is in flight: its late answer is
+// dropped, and the answer to the request for the security shown now is that security's.
+TEST_F(ShownSecurityRecords, ALateAnswerOfTheSecurityShownBeforeIsNeverTheShownOnes)
+{
+    for (const ShownRecord& r : shownRecords()) {
+        SCOPED_TRACE(r.name);
+        open(*e, kBefore);
+        (r.askBefore ? r.askBefore : r.ask)(*e, kBefore);
+        open(*e, kShown);
+        forgetShownRecords(*e);
+        r.ask(*e, kShown);
+        receive(2204, orderBook());  // the book the ten-level rows complete is the shown one's
+        receive(r.type, r.beforeAnswer, r.beforeKind);
+        EXPECT_EQ(r.held(*e), 0) << "the answer for " << kBefore << " is not " << kShown << "'s";
+        receive(r.type, r.shownAnswer);
+        EXPECT_EQ(r.held(*e), r.shownHeld);
+        forgetShownRecords(*e);
+    }
+}
+
+// Walking back before the answer comes makes it the shown security's again.
+TEST_F(ShownSecurityRecords, AnAnswerIsTakenWhenItsSecurityIsShownAgain)
+{
+    open(*e, kBefore);
+    e->requestLevel2MinDDX(kBefore);
+    open(*e, kShown);
+    e->requestLevel2MinDDX(kShown);
+    open(*e, kBefore);
+    receive(2922, runningDDX({10, 20, 30}));
+    EXPECT_EQ(e->level2().minddx_count, 3);
+    receive(2922, runningDDX({40, 50}));
+    EXPECT_EQ(e->level2().minddx_count, 3) << kShown << "'s answer is dropped";
+}
+
+}  // namespace
