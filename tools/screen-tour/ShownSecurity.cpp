@@ -3,10 +3,12 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Util/SecurityKind.h"
 
 namespace {
 
-constexpr int32_t kShare = 1;
+// The kind of the shares that have Level-2 records and attention trends.
+constexpr SecurityKind kShare = SecurityKind::ThreeDecimals1;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ ShownSecurity::ShownSecurity(const TourSecurity& share)
     code_ = shown.stk_code;
     name_ = shown.stk_name;
     type_ = shown.stk_type;
-    engine.openSecurity({.code = share.code, .name = share.name, .type = kShare});
+    engine.openSecurity({.code = share.code, .name = share.name, .type = int32_t(kShare)});
 }
 
 ShownSecurity::~ShownSecurity()
