@@ -113,6 +113,19 @@ protected:
             rows.push_back(grid.getCurSelRow(row)->m_items.at(0)->m_title);
         return rows;
     }
+    // The page just reached asks for the fund's own record alone, draws nothing until it comes,
+    // then draws it.
+    void expectAskedForThenDrawn(
+        OpenFundMinuteViewController::Page page, uint16_t type, const std::string& code)
+    {
+        const std::vector<Frame> asked = queuedFrames();
+        ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{type}) << int(page);
+        EXPECT_EQ(asked[0].body, text(code));
+        EXPECT_TRUE(drawnOn(page).empty()) << int(page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        EXPECT_FALSE(drawnOn(page).empty()) << int(page);
+    }
     void openMenuAndTap(int item)
     {
         const auto& items = chart->bottomBar().items();
@@ -366,13 +379,7 @@ TEST_F(FundChartScreen, AfterAWalkAPageOfTheLastFundIsAskedForAndNotDrawn)
         settle();
         EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
         tapTab(c.page);
-        const std::vector<Frame> asked = queuedFrames();
-        ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{c.type}) << int(c.page);
-        EXPECT_EQ(asked[0].body, text(fundRow(1).code));
-        EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        settle();
-        EXPECT_FALSE(drawnOn(c.page).empty()) << int(c.page);
+        ASSERT_NO_FATAL_FAILURE(expectAskedForThenDrawn(c.page, c.type, fundRow(1).code));
         manager().popToRootView();
         settle();
     }
@@ -441,13 +448,7 @@ TEST_F(FundChartScreen, PagesHeldForAnotherFundAreAskedForAndNotDrawn)
         ASSERT_NO_FATAL_FAILURE(exchange());
         ASSERT_NO_FATAL_FAILURE(openFund(0));
         tapTab(c.page);
-        const std::vector<Frame> asked = queuedFrames();
-        ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{c.type}) << int(c.page);
-        EXPECT_EQ(asked[0].body, text(fundRow(0).code));
-        EXPECT_TRUE(drawnOn(c.page).empty()) << int(c.page);
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        settle();
-        EXPECT_FALSE(drawnOn(c.page).empty()) << int(c.page);
+        ASSERT_NO_FATAL_FAILURE(expectAskedForThenDrawn(c.page, c.type, fundRow(0).code));
         manager().popToRootView();
         settle();
     }
