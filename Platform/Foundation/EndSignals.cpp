@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/SignalHandlers.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,17 +56,7 @@ EndSignals::EndSignals(std::function<void()> end)
     pipeWriteEnd = writeEnd_;
     endAsked = false;
     watcher_ = std::thread([this] { watch(); });
-    struct sigaction action = {};
-    action.sa_sigaction = askToEnd;
-    action.sa_flags = SA_SIGINFO | SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kSignals) {
-        sigaction(signal, nullptr, &previousActions[signal]);
-        // A signal the process was started ignoring stays ignored (a program started in the
-        // background of a script, say).
-        if (previousActions[signal].sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
+    installSignalHandler(kSignals, askToEnd, SA_RESTART, previousActions);
 }
 
 EndSignals::~EndSignals()

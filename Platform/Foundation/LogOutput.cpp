@@ -1,6 +1,7 @@
 #include "Foundation/LogOutput.h"
 
 #include "Foundation/LogLines.h"
+#include "Foundation/SignalHandlers.h"
 
 #include <unistd.h>
 
@@ -135,16 +136,7 @@ void stopHoldingAtExit()
 void installExitHooks()
 {
     std::atexit(stopHoldingAtExit);
-    struct sigaction action = {};
-    action.sa_sigaction = writeHeldOnSignal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kEndingSignals) {
-        sigaction(signal, nullptr, &previousActions[signal]);
-        // A signal the process was started ignoring stays ignored.
-        if (previousActions[signal].sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
+    installSignalHandler(kEndingSignals, writeHeldOnSignal, SA_ONSTACK, previousActions);
 }
 
 }  // namespace
