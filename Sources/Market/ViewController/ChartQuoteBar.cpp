@@ -55,7 +55,7 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures)
 
 std::string changeAndRate(const std::string& change, const std::string& rate)
 {
-    return change + "  " + rate;
+    return change + " " + rate;
 }
 
 std::string securityTitle(const DataEngine& e)

@@ -16,8 +16,7 @@ enum class Figures { Stock, Other, Index };
 // Price, change, background and arrow by the move since the last close, and the four pairs.
 void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures);
 
-// The change and the change rate as a quote bar shows them under the price: two blanks
-// apart, as one blank in the bar's font lets "2 0.05%" read as "20.05%".
+// The change and the change rate as a quote bar shows them under the price, one blank apart.
 std::string changeAndRate(const std::string& change, const std::string& rate);
 // "name code": the name cut to the title's width, the code without its market prefix; empty
 // while the engine holds no code or no name.
