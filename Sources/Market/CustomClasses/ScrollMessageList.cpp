@@ -95,16 +95,15 @@ public:
     }
 
     // Each piece is trimmed on its own, so blanks at the seams of pieces (around an entity) go.
+    // The collection starts with the first piece, blank or not: a message of blanks alone is an
+    // empty message, which keeps the later messages on their own colours.
     void foundCharacters(std::string_view text) override
     {
-        const std::string_view piece = trimmed(trimmed(text, isBlank), isControl);
-        if (piece.empty())
-            return;
         if (!collected_) {
             collected_.emplace();
             collected_->reserve(100);
         }
-        collected_->append(piece);
+        collected_->append(trimmed(trimmed(text, isBlank), isControl));
     }
 
     void didEndElement(const std::string& name) override

@@ -16,7 +16,8 @@ struct ScrollMessageList {
     std::vector<std::string> scrollSpeed;
 
     // Reads a document into the lists. A "wml" start empties them; without one, what the document
-    // holds is added to what is there. A message with no text (or only blanks) is left out.
+    // holds is added to what is there. A message of blanks alone is kept as an empty message; one
+    // with no text at all (no character data since the last element's end) is left out.
     // False for a document that is not well-formed: what was read before the fault stays.
     bool read(std::span<const uint8_t> document);
 };

@@ -99,12 +99,8 @@ void ScrollTextView::drawRect(const Rect& rect)
 
 void ScrollTextView::responseScrollWML(const void*)
 {
-    const std::vector<uint8_t>& document = DataEngine::Instance().serviceTexts().scrolldata;
-    if (document.empty()) {
-        bViewUpdate = false;
-        return;
-    }
-    parseXMLData(document);
+    // An empty answer is a document the reader refuses: logged, and the messages held run again.
+    parseXMLData(DataEngine::Instance().serviceTexts().scrolldata);
     setDataInfo();
 }
 

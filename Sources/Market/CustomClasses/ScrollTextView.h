@@ -31,8 +31,8 @@ public:
     // Places the label in its window; draws nothing itself.
     void drawRect(const Rect& rect) override;
 
-    // The engine announces the scrolling messages: read the document it holds and show it, or
-    // stop when it holds none.
+    // The engine announces the scrolling messages: read the document it holds and show the
+    // messages from the first (a list without messages stops the ticker).
     void responseScrollWML(const void*) override;
     // Reads a document into the lists (a malformed one logs and keeps what was read).
     void parseXMLData(std::span<const uint8_t> document);

@@ -31,9 +31,9 @@ TEST(ScrollMessageListTest, ReadsMessagesAndEachAttributeAsItsOwnList)
             "<wml><tlt t=\"0\" s=\"0\">A &amp; B</tlt><tlt>&#x4E2D;&#25991; &lt;x&gt;</tlt><tlt>  "
             "\t x \n </tlt></wml>",
             {"A&B", "中文<x>", "x"}, {}, {"0"}, {"0"}},
-        {"a message with no text or only blanks is left out",
-            "<wml><tlt c=\"1\"/><tlt c=\"2\">   \n\t </tlt><tlt c=\"3\">kept</tlt></wml>", {"kept"},
-            {"1", "2", "3"}, {}, {}},
+        {"a message with no text is left out, one of only blanks kept empty",
+            "<wml><tlt c=\"1\"/><tlt c=\"2\">   \n\t </tlt><tlt c=\"3\">kept</tlt></wml>",
+            {"", "kept"}, {"1", "2", "3"}, {}, {}},
         {"text outside a message, or in another element, is no message",
             "<wml>lost<p>also lost</p><tlt>a<b>gone</b>after</tlt></wml>", {"after"}, {}, {}, {}},
         {"names are compared exactly and control characters trimmed",

@@ -234,19 +234,48 @@ TEST_F(ScrollTextViewTest, AMalformedDocumentShowsWhatWasReadBeforeTheFault)
     EXPECT_EQ(label().text(), "one");
 }
 
-TEST_F(ScrollTextViewTest, NoDocumentOrNoMessagesStopsTheTickerAndKeepsTheShownText)
+TEST_F(ScrollTextViewTest, NoMessagesStopTheTickerAndKeepTheShownText)
 {
     announce(document(" t=\"1\" s=\"0\"", {"a", "b"}));
-    announce("");
+    announce("<wml></wml>");
     EXPECT_FALSE(ticker->isRunning());
     RunLoop::main().advance(30);
     EXPECT_EQ(label().text(), "a");
 
-    announce("<wml><tlt>  </tlt></wml>");
-    EXPECT_FALSE(ticker->isRunning());
     announce(document(" t=\"1\" s=\"0\"", {"x", "y"}));
     EXPECT_TRUE(ticker->isRunning());
     EXPECT_EQ(label().text(), "x");
+}
+
+// An empty answer is a document that cannot be read: the failure is logged and the messages held
+// start again from the first, on a fresh period.
+TEST_F(ScrollTextViewTest, AnEmptyAnswerLogsAndRestartsTheHeldMessages)
+{
+    announce(document(" t=\"1\" s=\"0\"", {"a", "b", "c"}));
+    RunLoop::main().advance(9);
+    EXPECT_EQ(label().text(), "b");
+    RunLoop::main().advance(4);
+    LogCapture log;
+    announce("");
+    EXPECT_TRUE(log.contains("获取xml数据失败"));
+    EXPECT_TRUE(ticker->isRunning());
+    EXPECT_EQ(label().text(), "a");
+    RunLoop::main().advance(8.9);
+    EXPECT_EQ(label().text(), "a");
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(label().text(), "b");
+}
+
+// A message of blanks alone is an empty message in its place: the next message keeps its own
+// colour.
+TEST_F(ScrollTextViewTest, AMessageOfBlanksIsShownEmptyInItsPlace)
+{
+    announce("<wml><tlt t=\"1\" s=\"0\" c=\"FF0000\">  </tlt><tlt c=\"00FF00\">two</tlt></wml>");
+    EXPECT_TRUE(ticker->isRunning());
+    EXPECT_EQ(label().text(), "");
+    RunLoop::main().advance(9);
+    EXPECT_EQ(label().text(), "two");
+    EXPECT_EQ(label().textColor(), (UIColor{0, 1, 0, 1}));
 }
 
 TEST_F(ScrollTextViewTest, PendingTimersNeverReachADestroyedTicker)
