@@ -36,15 +36,12 @@ void MinuteView::drawRect(const Rect&)
     if (!drawGridAndLines(context)) {
         return;
     }
-    // The advance/decline bars cover the middle half of the price pane, where three labels
-    // stand: the labels go over them.
     if (volmaxvalue_ > 0) {
         drawVolLine(context, rtVol_);
-    }
-    drawZDJSWhenHeld(context);
-    if (volmaxvalue_ > 0) {
         drawLeftText(context, rtLeftText_);
     }
+    // The advance/decline bars come last, over the labels in the middle half of the price pane.
+    drawZDJSWhenHeld(context);
 }
 
 bool MinuteView::drawGridAndLines(GraphicsContext* context) const
