@@ -111,11 +111,6 @@ void PanKouView::responseDynamic(const void*)
     showHeldRecords();
 }
 
-void PanKouView::responseUpDown(const void*)
-{
-    showHeldRecords();
-}
-
 void PanKouView::drawRect(const Rect&)
 {
     if (GraphicsContext* context = GraphicsContext::current()) {

@@ -23,9 +23,9 @@ public:
     // The next draw shows what the engine holds now, even right after a reset: a screen shown
     // again may find its security's records already held, with no answer coming to show them.
     void showHeldRecords();
-    // A quote, or an index's breadth, is the current security's: it ends a blank left by a reset.
+    // A quote is the current security's: it ends a blank left by a reset. The other answers the
+    // panel draws from (static data, an index's breadth) wait for the next quote.
     void responseDynamic(const void*) override;
-    void responseUpDown(const void*) override;
     void drawRect(const Rect& rect) override;
 
     // The rows are text high, and centred text rises above its row: every row's cells stand

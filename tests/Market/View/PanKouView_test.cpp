@@ -7,6 +7,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/UpDownInfo.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -47,6 +48,15 @@ void holdStock(int32_t kind = 1)
     quote->gb = 1;
     quote->lb = 12500;
     EngineInternals::security(engine).stk_dynamic = quote;
+}
+
+// An index's breadth answer: its total and tradable market values, in ten thousands.
+void holdBreadth(int32_t total, int32_t tradable)
+{
+    auto breadth = std::make_shared<UpDownInfo>();
+    breadth->qmarketamount = total;
+    breadth->marketamount = tradable;
+    EngineInternals::orderBook(DataEngine::Instance()).updowninfo = breadth;
 }
 
 int row(const RecordingContext::Operation& text)
@@ -109,11 +119,8 @@ TEST_F(PanKouViewTest, TwentyLabelsAndValuesInTheirColumns)
 TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow)
 {
     holdStock(0);
-    auto breadth = std::make_shared<UpDownInfo>();
-    breadth->qmarketamount = 123456;
-    breadth->marketamount = 5000;
+    holdBreadth(123456, 5000);
     DataEngine& engine = DataEngine::Instance();
-    EngineInternals::orderBook(engine).updowninfo = breadth;
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(valuesInRow(drawn, 7), (std::vector<std::string>{"12.35", "5000"}));
@@ -122,6 +129,28 @@ TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow)
     EngineInternals::orderBook(engine).updowninfo.reset();
     panel->responseDynamic(nullptr);
     EXPECT_TRUE(valuesInRow(drawnTexts(), 7).empty());
+}
+
+// A breadth answer changes nothing drawn: the index's market amounts follow with its next quote.
+TEST_F(PanKouViewTest, ABreadthAnswerWaitsForTheNextQuote)
+{
+    holdStock(0);
+    holdBreadth(123456, 5000);
+    panel->responseDynamic(nullptr);
+    EXPECT_EQ(valuesInRow(drawnTexts(), 7), (std::vector<std::string>{"12.35", "5000"}));
+
+    holdBreadth(200000, 7000);
+    DataEngine& engine = DataEngine::Instance();
+    engine.observer->fireUpDown(nullptr);
+    EXPECT_EQ(valuesInRow(drawnTexts(), 7), (std::vector<std::string>{"12.35", "5000"}));
+
+    // After a reset, a breadth answer does not end the blank either.
+    panel->reset();
+    engine.observer->fireUpDown(nullptr);
+    EXPECT_EQ(drawnTexts().size(), 20u);
+
+    panel->responseDynamic(nullptr);
+    EXPECT_EQ(valuesInRow(drawnTexts(), 7), (std::vector<std::string>{"20.00", "7000"}));
 }
 
 TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps)
