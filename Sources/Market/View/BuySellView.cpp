@@ -10,6 +10,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
+#include "Foundation/Log.h"
 #include "Util/Util.h"
 
 #include <array>
@@ -62,18 +63,21 @@ void BuySellView::responseMinute(int32_t)
 {
     const DataEngine& engine = DataEngine::Instance();
     if (engine.security().securitystaticlist && engine.orderBook().buyselldata) {
+        hylog("1drawbuysell");
         bookChanged();
     }
 }
 
 void BuySellView::clearViewData()
 {
+    hylog("1clear drawbuysell");
     DataEngine::Instance().forgetShown({DataEngine::ShownRecord::OrderBook});
     bookChanged();
 }
 
 void BuySellView::drawRect(const Rect&)
 {
+    hylog("2updraw");
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;

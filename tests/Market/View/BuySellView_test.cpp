@@ -10,11 +10,13 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/LogCapture.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,32 @@ TEST_F(BuySellViewTest, PricesColouredAgainstTheClose)
         for (int x = 30; x < 90; ++x)
             red += screen.pixel(x, y).red > 180 && screen.pixel(x, y).green < 60;
     EXPECT_GT(red, 10);
+}
+
+// The book notes in the log what it does: a minute answer that redraws it, a clear and every
+// drawing pass; the Level-2 book's clear notes nothing.
+TEST_F(BuySellViewTest, TheBookLogsItsRedrawsClearsAndDrawingPasses)
+{
+    holdBook(10);
+    auto book = addBook();
+    auto level2 = std::make_shared<L2BuySellView>(Rect{0, 20, 160, 400}, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a minute answer with a book held", [&] { book->responseMinute(0); }, {"1drawbuysell"}},
+        {"a drawing pass", [&] { record(*book); }, {"2updraw"}},
+        {"a clear", [&] { book->clearViewData(); }, {"1clear drawbuysell"}},
+        {"a minute answer with no book held", [&] { book->responseMinute(0); }, {}},
+        {"the Level-2 book's clear", [&] { level2->clearViewData(); }, {}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.act();
+        EXPECT_EQ(log.lines(), c.lines) << c.name;
+    }
 }
 
 class L2BuySellViewTest : public BuySellViewTest {
