@@ -2,29 +2,20 @@
 
 #include "Foundation/RunLoop.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
-// The charts' hide after a lift: some seconds later the cursor goes. Each lift arms a newer
-// hide, so an older one that comes due finds itself outdated and does nothing: the cursor stays
-// its full time after the latest lift, however many lifts came before.
+// The charts' hide after a lift: every lift schedules its own hide some seconds later, and none
+// is called off. The chart's own flag decides when one comes due: a touch since the last lift
+// holds the cursor, while with the finger up any due hide takes it, so after a lift, a touch and
+// a second lift the first lift's hide takes the cursor.
 class CursorAutoHide {
 public:
     static constexpr double kDelay = 3.0;
 
-    // `hide` runs once after the delay, unless another arm came meanwhile or the owner is gone.
-    void arm(std::weak_ptr<const void> owner, std::function<void()> hide)
+    // `hide` runs once after the delay, unless the owner is gone.
+    static void arm(std::weak_ptr<const void> owner, std::function<void()> hide)
     {
-        const uint64_t generation = ++generation_;
-        RunLoop::main().postDelayed(
-            kDelay, std::move(owner), [this, generation, hide = std::move(hide)] {
-                if (generation == generation_) {
-                    hide();
-                }
-            });
+        RunLoop::main().postDelayed(kDelay, std::move(owner), std::move(hide));
     }
-
-private:
-    uint64_t generation_ = 0;
 };

@@ -1,18 +1,12 @@
 #include "Market/View/KLineChartView.h"
 
-#include "Foundation/RunLoop.h"
+#include "Market/View/CursorAutoHide.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/ChartCrossView.h"
 #include "Market/View/ChartStripView.h"
 #include "Util/Util.h"
-
-namespace {
-
-constexpr double kHideDelay = 3.0;
-
-}  // namespace
 
 // The price pane's columns over both panes; a window scrolled back to the oldest bars has its
 // empty slots at the left, which select nothing.
@@ -93,22 +87,17 @@ void KLineChartView::modifyFloatPanelValue()
     fillFloatPanel(*m_floatpanel, *bar);
 }
 
-// One hide per lift: a newer lift or touch outdates the older ones.
 void KLineChartView::autoHideCursor()
 {
     enableHideCursor = true;
-    const uint64_t generation = ++hideGeneration_;
-    RunLoop::main().postDelayed(kHideDelay, lifetime(), [this, generation] {
-        if (generation == hideGeneration_)
-            hideCursor();
-    });
+    CursorAutoHide::arm(lifetime(), [this] { hideCursor(); });
 }
 
-// A cursor of a security without a panel goes too: its cross is all there is of it.
+// Only a shown panel is hidden: the cross of a security without a panel stays until a touch
+// selects nothing.
 void KLineChartView::hideCursor()
 {
-    const bool shown = m_selpos != -1 && (!m_floatpanel || !m_floatpanel->isHidden());
-    if (!enableHideCursor || !shown)
+    if (!enableHideCursor || !m_floatpanel || m_floatpanel->isHidden())
         return;
     m_selpos = -1;
     isShowCursor(false);

@@ -299,8 +299,6 @@ private:
     // redraws its texts without the candles.
     std::shared_ptr<ChartStripView> topStrip_;
     std::shared_ptr<ChartStripView> bottomStrip_;
-    // Each lift arms a newer hide; an older one that comes due finds itself outdated.
-    uint64_t hideGeneration_ = 0;
 
     // A frame's strokes and fills, kept between frames for their room.
     struct CandlePaths {

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/ChartStrokes.h"
+#include "Market/View/CursorAutoHide.h"
 #include "Market/View/CursorStep.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIEvent.h"
@@ -128,7 +129,7 @@ bool MinuteChartBase::getFloatPannelStatus() const
 void MinuteChartBase::autoHideCursor()
 {
     enableHideCursor = true;
-    autoHide_.arm(lifetime(), [this] { hideCursor(); });
+    CursorAutoHide::arm(lifetime(), [this] { hideCursor(); });
 }
 
 void MinuteChartBase::hideCursor()

@@ -3,7 +3,6 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "Market/View/ChartCrossView.h"
-#include "Market/View/CursorAutoHide.h"
 #include "Market/CustomClasses/Gdip.h"
 
 #include <cstdint>
@@ -89,6 +88,4 @@ protected:
 private:
     // Touch down and move alike: select the point under the finger and show or hide the cursor.
     void selectAt(Point point);
-
-    CursorAutoHide autoHide_;
 };

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Funds/FundState.h"
+#include "Market/View/CursorAutoHide.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/View/ChartStrokes.h"
@@ -335,7 +336,7 @@ void OpenFundMinuteView::isShowCursor(bool show)
 void OpenFundMinuteView::autoHideCursor()
 {
     enableHideCursor = true;
-    autoHide_.arm(lifetime(), [this] { hideCursor(); });
+    CursorAutoHide::arm(lifetime(), [this] { hideCursor(); });
 }
 
 void OpenFundMinuteView::hideCursor()

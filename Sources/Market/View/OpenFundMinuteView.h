@@ -3,7 +3,6 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/View/ChartCrossView.h"
-#include "Market/View/CursorAutoHide.h"
 
 #include <cstdint>
 #include <memory>
@@ -82,6 +81,5 @@ private:
     std::shared_ptr<FloatPanelFund> m_floatpanel;
     bool enableHideCursor = true;
     std::shared_ptr<ChartCrossView> crossView_;
-    CursorAutoHide autoHide_;
     mutable std::vector<Point> linePoints_;
 };

@@ -111,18 +111,19 @@ TEST_F(FuturesMinuteCursorTest, TouchWithoutStaticRecordSelectsNothing)
     EXPECT_EQ(chart->floatPanel(), nullptr);
 }
 
-TEST_F(FuturesMinuteCursorTest, OnlyTheLatestLiftHidesTheCursorThreeSecondsLater)
+// Lift at 0, touch again at 1 and lift at 2: the first lift's hide takes the cursor at 3.
+TEST_F(FuturesMinuteCursorTest, TheFirstLiftsHideTakesTheCursorLiftedAgain)
 {
     showChart();
     host.touchDown({101, kTop + 100});
     host.touchUp({101, kTop + 100});
-    RunLoop::main().advance(2);
+    RunLoop::main().advance(1);
     host.touchDown({121, kTop + 100});
+    RunLoop::main().advance(1);
     host.touchUp({121, kTop + 100});
-    // The first lift's hide comes due now: outdated by the second lift.
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.9);
     EXPECT_TRUE(cursorShown());
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.2);
     EXPECT_FALSE(cursorShown());
     EXPECT_EQ(chart->selectedIndex(), 120);  // kept while hidden
 }

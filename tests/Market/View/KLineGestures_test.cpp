@@ -290,8 +290,8 @@ TEST_F(KLineGestureTest, TheEmptySlotsOfAShortHistorySelectNothing)
     EXPECT_EQ(stock->caclCurSel(inPane(3.0 * empty + 1)), 0);
 }
 
-// Lift at 0, touch again at 1 and lift at 2: the cursor goes at 5, one hide per lift.
-TEST_F(KLineGestureTest, TheCursorHidesThreeSecondsAfterTheLastLift)
+// Lift at 0, touch again at 1 and lift at 2: the first lift's hide takes the cursor at 3.
+TEST_F(KLineGestureTest, TheFirstLiftsHideTakesTheCursorLiftedAgain)
 {
     holdBars(400);
     stock->responseKline(nullptr);
@@ -301,18 +301,19 @@ TEST_F(KLineGestureTest, TheCursorHidesThreeSecondsAfterTheLastLift)
     host.touchDown(inPane(30));
     RunLoop::main().advance(1);
     host.touchUp(inPane(30));
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.9);
     EXPECT_FALSE(stock->floatPanel()->isHidden());
     EXPECT_EQ(stock->crossView().segments().size(), 2u);
-    RunLoop::main().advance(1.6);
+    RunLoop::main().advance(0.2);
     EXPECT_TRUE(stock->floatPanel()->isHidden());
     EXPECT_TRUE(stock->crossView().segments().empty());
     EXPECT_EQ(stock->selpos(), -1);
     EXPECT_EQ(owner.told.back(), false);
 }
 
-// A security without a float panel shows the cross alone, and that is hidden too.
-TEST_F(KLineGestureTest, ACursorWithoutAPanelIsHiddenAsWell)
+// A security without a float panel shows the cross alone, which no lift hides: only a touch
+// that selects nothing takes it away.
+TEST_F(KLineGestureTest, ACursorWithoutAPanelIsNeverHiddenByALift)
 {
     EngineInternals::security(DataEngine::Instance()).stk_type = 5;
     holdBars(400);
@@ -320,7 +321,10 @@ TEST_F(KLineGestureTest, ACursorWithoutAPanelIsHiddenAsWell)
     host.tap(inPane(10));
     EXPECT_EQ(stock->floatPanel(), nullptr);
     EXPECT_EQ(stock->crossView().segments().size(), 2u);
-    RunLoop::main().advance(3.1);
+    RunLoop::main().advance(10);
+    EXPECT_EQ(stock->crossView().segments().size(), 2u);
+    EXPECT_NE(stock->selpos(), -1);
+    host.tap(inPane(-2));
     EXPECT_TRUE(stock->crossView().segments().empty());
 }
 

@@ -98,17 +98,18 @@ TEST_F(MinuteCursorTest, TouchRightOfTheLastPointHidesTheCursor)
     EXPECT_FALSE(chart->getFloatPannelStatus());
 }
 
-TEST_F(MinuteCursorTest, OnlyTheNewestLiftHidesTheCursor)
+// Lift at 0, touch again at 1 and lift at 2: the first lift's hide takes the cursor at 3.
+TEST_F(MinuteCursorTest, TheFirstLiftsHideTakesTheCursorLiftedAgain)
 {
     host.touchDown(overPoint(10));
     host.touchUp(overPoint(10));
-    RunLoop::main().advance(2);
+    RunLoop::main().advance(1);
     host.touchDown(overPoint(20));
+    RunLoop::main().advance(1);
     host.touchUp(overPoint(20));
-    // The first lift's hide comes due: a newer lift armed its own.
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.9);
     EXPECT_FALSE(chart->floatPanel()->isHidden());
-    RunLoop::main().advance(1.6);
+    RunLoop::main().advance(0.2);
     EXPECT_TRUE(chart->floatPanel()->isHidden());
     EXPECT_TRUE(chart->crossView().segments().empty());
     EXPECT_TRUE(chart->getFloatPannelStatus());  // the selection stays until reset

@@ -182,19 +182,21 @@ TEST_F(OpenFundMinuteViewTest, WithoutRecordsOnlyTheGridAndTheRangeStays)
     EXPECT_EQ(chart->getTitle(), std::nullopt);
 }
 
-TEST_F(OpenFundMinuteViewTest, OnlyTheLatestLiftHidesTheCursor)
+// Lift at 0, touch again at 1 and lift at 2: the first lift's hide takes the cursor at 3.
+TEST_F(OpenFundMinuteViewTest, TheFirstLiftsHideTakesTheCursorLiftedAgain)
 {
     holdFund(120);
     showChart(240);
     const Point at{chart->rtMin().x + 50, kTop + 100};
     host.touchDown(at);
     host.touchUp(at);
-    RunLoop::main().advance(2);
+    RunLoop::main().advance(1);
     host.touchDown(at);
+    RunLoop::main().advance(1);
     host.touchUp(at);
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.9);
     EXPECT_TRUE(cursorShown());
-    RunLoop::main().advance(1.5);
+    RunLoop::main().advance(0.2);
     EXPECT_FALSE(cursorShown());
 }
 
