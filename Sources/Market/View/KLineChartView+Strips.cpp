@@ -122,7 +122,7 @@ auto KLineChartView::techValues(size_t index) const -> std::vector<TechValue>
     case RSI:
         if (const auto* v = recordOf(kline.m_rsi))
             return {{"RSI1", v->getRsi1String()}, {"RSI2", v->getRsi2String()},
-                {"RSI3", v->getRsi3String()}};
+                {thirdRsiLabel(), v->getRsi3String()}};
         break;
     case BIAS:
         if (const auto* v = recordOf(kline.m_bias))

@@ -198,6 +198,8 @@ protected:
     };
     // The lower pane's indicator's values at held bar `index`; none where it has none.
     virtual std::vector<TechValue> techValues(size_t index) const;
+    // The label of the third RSI line: the portrait strips read "RESI3".
+    virtual const char* thirdRsiLabel() const { return "RESI3"; }
     virtual std::string volumeText(const KLineItem& bar) const = 0;
     // A layout other than the portrait one (the landscape charts lay out their own).
     void setLayout(const Layout& layout);

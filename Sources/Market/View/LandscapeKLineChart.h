@@ -54,6 +54,8 @@ protected:
     void drawTopText() const override {}
     void topStripChanged() override;
     void drawBottomText() const override;
+    // The landscape legend names the third RSI line as the other two.
+    const char* thirdRsiLabel() const override { return "RSI3"; }
     Rect floatPanelFrame() const override;
 
 private:

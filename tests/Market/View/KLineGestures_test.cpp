@@ -514,6 +514,28 @@ TEST_F(KLineGestureTest, APageForwardStopsAtTheNewestBarAndHidesTheCursor)
     EXPECT_EQ(stock->offset(), 0);
 }
 
+// Both portrait charts name the third RSI line "RESI3" in the bottom strip under the cursor.
+TEST_F(KLineGestureTest, BothPortraitChartsNameTheThirdRsiLineRESI3)
+{
+    holdBars(400);
+    struct Case {
+        std::shared_ptr<KLineChartView> chart;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{stock, 1}, Case{futures, 7}}) {
+        EngineInternals::security(DataEngine::Instance()).stk_type = c.kind;
+        window->addSubview(c.chart);
+        c.chart->responseKline(nullptr);
+        c.chart->switchKtech(KLineChartView::RSI);
+        host.touchDown(inPane(10));
+        const std::vector<std::string> texts = stripTexts(c.chart->bottomStripView());
+        ASSERT_EQ(texts.size(), 1u) << c.kind;
+        EXPECT_NE(texts[0].find("RSI2:"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find(" RESI3:"), std::string::npos) << texts[0];
+        host.touchUp(inPane(10));
+    }
+}
+
 // While the float panel shows a bar, the bottom strip shows that bar's values of the lower
 // pane's indicator, centred in the dates' place; it follows the cursor without the chart being
 // drawn again. The cross is drawn in the K-line cursor's blue.
@@ -545,7 +567,7 @@ TEST_F(KLineGestureTest, TheBottomStripShowsTheCursorBarsIndicatorValues)
     ASSERT_NE(rsi, nullptr);
     EXPECT_EQ(stripTexts(stock->bottomStripView()),
         std::vector<std::string>{"RSI1:" + rsi->getRsi1String() + " RSI2:" + rsi->getRsi2String() +
-            " RSI3:" + rsi->getRsi3String()});
+            " RESI3:" + rsi->getRsi3String()});
     host.render();
     saveScreenshotForReview("kline-cursor-bottom-strip");
 
