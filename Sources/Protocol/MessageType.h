@@ -108,7 +108,7 @@ inline constexpr uint16_t kPromptText = 2947;
 inline constexpr uint16_t kUITextInfo = 2954;
 
 // Every type above, in ascending order: the types an answer may carry, whether the client reads
-// it or not.
+// it or not. A type added above goes here too, or its answers end the connection as out of step.
 inline constexpr auto kKnownTypes = [] {
     std::array types{
         kNoData,
