@@ -1,8 +1,10 @@
 // Received bytes are cut into packets and their bodies read field by field; neither may read
-// outside the bytes received, whatever the server sends.
+// outside the bytes received, whatever the server sends. Only packets of the protocol's types are
+// cut off; the first header of another type stops the cut as out of step.
 #include "Foundation/Log.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 
 #include <array>
@@ -50,7 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The whole packets cut again are all whole, and nothing else.
     const PacketCut again = getTheEndPackage(input.first(cut.complete));
-    check(again.complete == cut.complete && !again.oversized);
+    check(again.complete == cut.complete && !again.outOfStep());
+    // A stream out of step for its type says so from the header after the whole packets.
+    if (cut.fault == PacketCut::Fault::UnknownType)
+        check(size - cut.complete >= WireFormat::kHeaderSize &&
+            !MessageType::isKnown(
+                WireFormat::loadLE<uint16_t>(data + cut.complete + WireFormat::kTypeOffset)));
 
     std::size_t offset = 0;
     while (offset < cut.complete) {
@@ -64,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ? WireFormat::loadLE<uint32_t>(header + WireFormat::kLengthOffset)
             : WireFormat::loadLE<uint16_t>(header + WireFormat::kLengthOffset);
         check(offset + headerSize + body <= cut.complete);
+        check(MessageType::isKnown(WireFormat::loadLE<uint16_t>(header + WireFormat::kTypeOffset)));
         readFields(input.subspan(offset + headerSize, body));
         offset += headerSize + body;
     }

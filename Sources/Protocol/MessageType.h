@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 // The message types of the quote protocol, the u16 at bytes 1-2 of every packet. A request and
 // its answer share one type. The client, the local quote server and the tests all name a message
 // by these constants, so a number is written once.
 namespace MessageType {
+
+// An empty answer of this type tells the client that there is nothing to show.
+inline constexpr uint16_t kNoData = 0;
 
 // Start-up, accounts and the server list
 inline constexpr uint16_t kServerList = 1000;
@@ -101,5 +106,101 @@ inline constexpr uint16_t kScrollWml = 2945;
 inline constexpr uint16_t kBulletin = 2946;
 inline constexpr uint16_t kPromptText = 2947;
 inline constexpr uint16_t kUITextInfo = 2954;
+
+// Every type above, in ascending order: the types an answer may carry, whether the client reads
+// it or not. A type added above goes here too, or its answers end the connection as out of step.
+inline constexpr auto kKnownTypes = [] {
+    std::array types{
+        kNoData,
+        kServerList,
+        kDelegateInfo,
+        kUserReg,
+        kValidReg,
+        kPcLogin,
+        kAccountError,
+        kMobilePhone,
+        kUserLevel,
+        kKeepAlive,
+        kLogin,
+        kLoginId,
+        kServerTime,
+        kCrmSelfStock,
+        kComService,
+        kComPws,
+        kSelStockByPhone,
+        kSelStockByName,
+        kKeyQuery,
+        kMinute,
+        kDynamic,
+        kOrderBook,
+        kUpDown,
+        kIndexBar,
+        kStockScatter,
+        kCapitalInfo,
+        kBSPoint,
+        kSecurityStatic,
+        kSecurityDynamic,
+        kSecurityTicks,
+        kSecurityMinValue,
+        kSecurityQuery,
+        kKLine,
+        kInfoMineTime,
+        kExRights,
+        kAttentionTrendStock,
+        kAttentionTrendPlate,
+        kLevel2BuySellInfo,
+        kDelegateQueue,
+        kLevel2DDX,
+        kLevel2DDY,
+        kLevel2DDZ,
+        kLevel2MinDDX,
+        kLevel2MinDiffer,
+        kLevel2BuySellVol,
+        kCapitalLine,
+        kLevel2Scatter,
+        kIndexContribution,
+        kIndexBigInfo,
+        kProductCategory,
+        kProductList,
+        kQuoteList,
+        kImportantIndex,
+        kUpDownCounts,
+        kRMBRate,
+        kOpenFundList,
+        kMoneyFundList,
+        kOpenFundInfo,
+        kOpenFundTrend,
+        kOpenFundHolding,
+        kOpenFundShares,
+        kOpenFundStruct,
+        kOpenFundDetail,
+        kOpenFundNewsList,
+        kOpenFundNewsText,
+        kSPoolConfig,
+        kSPoolStockList,
+        kSPoolList,
+        kSPoolNewer,
+        kSPoolMessageNote,
+        kStockRelInfo,
+        kStockRelInfoList,
+        kPopMessage,
+        kImageAd,
+        kScrollText,
+        kHomePage,
+        kScrollWml,
+        kBulletin,
+        kPromptText,
+        kUITextInfo,
+    };
+    std::ranges::sort(types);
+    return types;
+}();
+
+// Whether a packet of the type can belong to the protocol at all: at the start of a packet, a
+// type outside it means the stream lost its packet boundaries.
+constexpr bool isKnown(uint16_t type)
+{
+    return std::ranges::binary_search(kKnownTypes, type);
+}
 
 }  // namespace MessageType

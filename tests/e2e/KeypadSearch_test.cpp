@@ -311,6 +311,45 @@ TEST_F(KeypadSearch, ASecurityFoundByItsCodeOpensWithNoNewsMark)
     }
 }
 
+// The whole code typed, its static data slow to come: the user leaves the keypad meanwhile, for
+// the home screen or on to the own stocks, and the late answer leaves him where he went.
+TEST_F(KeypadSearch, AStaticAnswerAfterTheUserMovedOnLeavesHimWhereHeWent)
+{
+    struct Case {
+        const char* name;
+        bool onToOwnStocks;
+        std::optional<int> screen;  // the slot on top, none for the home screen
+    };
+    const Case cases[] = {
+        {"home", false, std::nullopt},
+        {"own stocks", true, int(ScreenId::OwnStocks)},
+    };
+    // The user's home buttons: his own stocks first.
+    EngineInternals::settings(*e).mainPageBtnNameArray = {"pdtStock.png"};
+    EngineInternals::settings(*e).mainPageBtnTagArray = {5};
+    home->setTopItems();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeKeys("60000");
+        headless.typeText("0");
+        const std::vector<QuoteRequest> sent = carryToServer();
+        ASSERT_EQ(typesOf(sent), std::vector<uint16_t>{kSecurityStatic});
+        tapAndSettle(*keypad->navigationItem().rightBarButtonItem()->customView(), 1);  // "返回"
+        if (c.onToOwnStocks)
+            tapAndSettle(*home->topButtons()[0], 1);  // "我的自选"
+        ASSERT_EQ(opened(), c.screen);
+        const std::size_t depth = host.nav->viewControllers().size();
+
+        ASSERT_NO_FATAL_FAILURE(handOnAnswers(1));
+        settle();
+        EXPECT_EQ(opened(), c.screen);
+        EXPECT_EQ(host.nav->viewControllers().size(), depth);
+        EXPECT_NE(e->security().stk_code, "SH600000");
+        reset();
+        ASSERT_NO_FATAL_FAILURE(openKeypad());
+    }
+}
+
 // The pinyin initials of a name, typed in small letters, go in capitals and find the security:
 // its row shows its code and name.
 TEST_F(KeypadSearch, TypedInitialsListTheSecurityOfThatName)

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/ViewController/QueryView.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -86,6 +87,26 @@ TEST_F(SearchResults, BackLeavesWithTheScreenItWasSearchedFrom)
     results->navigationItem().leftBarButtonItem()->sendAction();
     RunLoop::main().advance(1);
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
+}
+
+// A pick's static data slow to come: the user went back meanwhile, and the late answer opens no
+// chart over the screen he went back to.
+TEST_F(SearchResults, APicksAnswerAfterTheUserWentBackOpensNothing)
+{
+    manager().switchCurView(ScreenId::OwnStocks, std::nullopt);
+    RunLoop::main().advance(1);
+    search("60");
+    headless.tap(centreOfRow(1));
+    RunLoop::main().advance(0.5);
+    ASSERT_EQ(typesOf(carryToServer()), std::vector<uint16_t>{MessageType::kSecurityStatic});
+    results->navigationItem().leftBarButtonItem()->sendAction();
+    RunLoop::main().advance(1);
+    ASSERT_EQ(host.nav->viewControllers().size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(handOnAnswers(1));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(host.nav->viewControllers().size(), 1u);
+    EXPECT_EQ(opened(), std::nullopt);
 }
 
 TEST_F(SearchResults, AnEmptyListOpensOnAnEmptyTableThatTapsIgnore)

@@ -204,28 +204,29 @@ TEST_F(StartupOverAnUnsteadyNetwork, ServerComingUpBehindALateProxyIsAskedOnce)
     EXPECT_EQ(proxy.receivedRequests().size(), refused + 3);  // late, in time, the quote server
 }
 
-// An answer of the start-up group whose header misstates its length: a length no answer can have
-// ends the connection at once; a plausible one, longer than the answer, leaves the client waiting
-// for bytes that never come until the start-up's time-out, which then ends the connection rather
-// than ask again on it. Either way the group goes again on a new connection, once, and is
-// answered within a second of the reconnection.
-struct MisstatedLength {
+// An answer of the start-up group whose header is garbled: a length no answer can have, or a
+// type the protocol does not have, ends the connection at once; a plausible length of a known
+// type, longer than the answer, leaves the client waiting for bytes that never come until the
+// start-up's time-out, which then ends the connection rather than ask again on it. Either way the
+// group goes again on a new connection, once, and is answered within a second of the
+// reconnection.
+struct GarbledHeader {
     const char* name;
-    uint32_t declared;
+    QuoteServer::MisstatedHeader header;
     double reconnectedWithin;  // seconds after the quote server's first connection
 };
 
-void PrintTo(const MisstatedLength& length, std::ostream* out)
+void PrintTo(const GarbledHeader& header, std::ostream* out)
 {
-    *out << length.name;
+    *out << header.name;
 }
 
-class GarbledLengthAtStartUp : public StartupOverAnUnsteadyNetwork,
-                               public testing::WithParamInterface<MisstatedLength> {};
+class GarbledHeaderAtStartUp : public StartupOverAnUnsteadyNetwork,
+                               public testing::WithParamInterface<GarbledHeader> {};
 
-TEST_P(GarbledLengthAtStartUp, TheGroupGoesAgainOnANewConnectionAndIsAnswered)
+TEST_P(GarbledHeaderAtStartUp, TheGroupGoesAgainOnANewConnectionAndIsAnswered)
 {
-    quote.misstateLengthOfAnswer(2207, GetParam().declared);
+    quote.misstateHeaderOfAnswer(2207, GetParam().header);
     launch();
     ASSERT_TRUE(clockPassesUntil([&] { return quote.acceptedConnections() >= 1; }, now() + 30));
     const double connected = now();
@@ -239,9 +240,10 @@ TEST_P(GarbledLengthAtStartUp, TheGroupGoesAgainOnANewConnectionAndIsAnswered)
     EXPECT_EQ(quote.acceptedConnections(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, GarbledLengthAtStartUp,
-    testing::Values(MisstatedLength{"Impossible", 0x7FFFFFFF, 1},
-        MisstatedLength{"PlausibleButTooLong", 60000, 26}),
-    [](const testing::TestParamInfo<MisstatedLength>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Startup, GarbledHeaderAtStartUp,
+    testing::Values(GarbledHeader{"ImpossibleLength", {.bodyLength = 0x7FFFFFFF}, 1},
+        GarbledHeader{"PlausibleButTooLong", {.bodyLength = 60000}, 26},
+        GarbledHeader{"UnknownTypeOfPlausibleLength", {.type = 0x8B97, .bodyLength = 39658}, 1}),
+    [](const testing::TestParamInfo<GarbledHeader>& info) { return info.param.name; });
 
 }  // namespace

@@ -31,10 +31,17 @@ protected:
     }
 
     // Sends a block of requests and hands each of the `answers` packets that come back to the
-    // engine's dispatch. A long answer carries two more bytes of length after its header.
+    // engine's dispatch.
     void carry(const std::vector<uint8_t>& block, size_t answers = 1)
     {
         ASSERT_TRUE(client_.send(block));
+        ASSERT_NO_FATAL_FAILURE(handOnAnswers(answers));
+    }
+    // Hands the next `answers` packets the server sent to the engine's dispatch, as they arrive:
+    // answers to requests carried earlier come only when the test lets them. A long answer
+    // carries two more bytes of length after its header.
+    void handOnAnswers(size_t answers)
+    {
         for (; answers > 0; --answers) {
             std::vector<uint8_t> answer = client_.receive(WireFormat::kHeaderSize);
             ASSERT_EQ(answer.size(), WireFormat::kHeaderSize);

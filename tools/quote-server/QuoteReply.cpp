@@ -90,6 +90,15 @@ QuoteReply QuoteReply::misstatingItsLength(uint32_t bodyLength) const
     return reply;
 }
 
+QuoteReply QuoteReply::misstatingItsType(uint16_t type) const
+{
+    using namespace WireFormat;
+    QuoteReply reply = *this;
+    if (reply.bytes_.size() >= kHeaderSize)
+        storeLE<uint16_t>(&reply.bytes_[kTypeOffset], type);
+    return reply;
+}
+
 QuoteReply QuoteReply::inTwoHalves(size_t firstLength) const
 {
     QuoteReply reply = *this;

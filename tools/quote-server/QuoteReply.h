@@ -37,6 +37,8 @@ public:
     // The same answer with a header that declares `bodyLength` body bytes (a 9-byte header when
     // that does not fit 16 bits) while the body stays as it is: a garbled length.
     QuoteReply misstatingItsLength(uint32_t bodyLength) const;
+    // The same answer with a header that names `type`: a garbled type.
+    QuoteReply misstatingItsType(uint16_t type) const;
 
     bool closesConnection() const { return close_; }
     const std::vector<uint8_t>& bytes() const { return bytes_; }

@@ -87,9 +87,14 @@ bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
         return true;
     }
     std::vector<QuoteReply> replies = handler(request);
-    if (const std::optional<uint32_t> declared = takeLengthFault(request.type);
-        declared && !replies.empty())
-        replies.front() = replies.front().misstatingItsLength(*declared);
+    if (const std::optional<MisstatedHeader> header = takeHeaderFault(request.type);
+        header && !replies.empty()) {
+        QuoteReply& first = replies.front();
+        if (header->bodyLength)
+            first = first.misstatingItsLength(*header->bodyLength);
+        if (header->type)
+            first = first.misstatingItsType(*header->type);
+    }
     if (const std::optional<size_t> bytesSent = takeCloseFault(request.type)) {
         std::vector<uint8_t> bytes;
         for (const QuoteReply& reply : replies)
@@ -119,16 +124,16 @@ void QuoteServer::closeInTheMiddleOfAnswer(uint16_t type, size_t bytesSent)
     closeFaults_.emplace(type, bytesSent);
 }
 
-void QuoteServer::misstateLengthOfAnswer(uint16_t type, uint32_t bodyLength)
+void QuoteServer::misstateHeaderOfAnswer(uint16_t type, MisstatedHeader header)
 {
     std::lock_guard lock(mutex_);
-    lengthFaults_.emplace(type, bodyLength);
+    headerFaults_.emplace(type, header);
 }
 
-std::optional<uint32_t> QuoteServer::takeLengthFault(uint16_t type)
+std::optional<QuoteServer::MisstatedHeader> QuoteServer::takeHeaderFault(uint16_t type)
 {
     std::lock_guard lock(mutex_);
-    return takeFault(lengthFaults_, type);
+    return takeFault(headerFaults_, type);
 }
 
 std::optional<size_t> QuoteServer::takeCloseFault(uint16_t type)

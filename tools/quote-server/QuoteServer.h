@@ -34,9 +34,15 @@ public:
     // A fault for the next answer of the type: only its first `bytesSent` bytes go out, then the
     // connection closes. Each call spoils one answer; later ones go out whole.
     void closeInTheMiddleOfAnswer(uint16_t type, size_t bytesSent);
-    // A fault for the next answer of the type: its first packet's header declares `bodyLength`
-    // body bytes, whatever its body holds. Each call spoils one answer.
-    void misstateLengthOfAnswer(uint16_t type, uint32_t bodyLength);
+    // What a garbled header states in place of the answer's own values; none keeps the own.
+    struct MisstatedHeader {
+        std::optional<uint16_t> type = std::nullopt;
+        // Body bytes declared, whatever the body holds.
+        std::optional<uint32_t> bodyLength = std::nullopt;
+    };
+    // A fault for the next answer of the type: its first packet's header states what `header`
+    // gives. Each call spoils one answer.
+    void misstateHeaderOfAnswer(uint16_t type, MisstatedHeader header);
 
     // Every request received since the server was made, in arrival order.
     std::vector<QuoteRequest> received() const;
@@ -54,14 +60,14 @@ private:
     Handler handlerFor(uint16_t type) const;
     // The bytes to send before closing, when a fault is armed for the type (and disarms it).
     std::optional<size_t> takeCloseFault(uint16_t type);
-    std::optional<uint32_t> takeLengthFault(uint16_t type);
+    std::optional<MisstatedHeader> takeHeaderFault(uint16_t type);
     void record(const QuoteRequest& request);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable receivedChanged_;
     std::map<uint16_t, Handler> handlers_;
     std::multimap<uint16_t, size_t> closeFaults_;
-    std::multimap<uint16_t, uint32_t> lengthFaults_;
+    std::multimap<uint16_t, MisstatedHeader> headerFaults_;
     std::vector<QuoteRequest> received_;
     LoopbackServer server_;  // last: its threads stop before the fields above go
 };

@@ -18,6 +18,7 @@ public:
     UIViewController* screenIn(ScreenId) const override { return nullptr; }
     UIViewController* topScreen() const override { return nullptr; }
     ScreenMemory& memory() override { return memory_; }
+    void cancelAutoSwitch() override {}
 
 private:
     ScreenMemory memory_;

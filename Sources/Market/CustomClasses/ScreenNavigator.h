@@ -44,6 +44,9 @@ public:
     virtual UIViewController* topScreen() const = 0;
     // What the screens keep between visits, for as long as the navigator lives.
     virtual ScreenMemory& memory() = 0;
+    // A screen is about to appear: a code search's static data still to come opens no chart of
+    // its own accord, so a late answer never takes the place of the screen the user went to.
+    virtual void cancelAutoSwitch() = 0;
 
     // Jumps.
     void jumpToBKJC();

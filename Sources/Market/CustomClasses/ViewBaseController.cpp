@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/TimedRefresh.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -57,6 +58,7 @@ void ViewBaseController::viewWillAppear(bool animated)
     }
     navigationItem().setHidesBackButton(false);
     UIApplication::sharedApplication().setStatusBarHidden(false, false);
+    ScreenNavigator::active().cancelAutoSwitch();
     isviewupdate = true;
     if (savDistance == 0) {
         saveCurDistance();

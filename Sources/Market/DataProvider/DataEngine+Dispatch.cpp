@@ -49,6 +49,18 @@ std::vector<AnswerRoute> mergeFamilyRoutes()
     return routes;
 }
 
+// Why the received bytes after the whole packets are dropped with their connection.
+void logOutOfStep(const PacketCut& cut, std::span<const uint8_t> received)
+{
+    const std::span<const uint8_t> dropped = received.subspan(cut.complete);
+    if (cut.fault == PacketCut::Fault::UnknownType)
+        hylog("answer of unknown type %u: connection reset, %zu bytes dropped",
+            unsigned(loadLE<uint16_t>(dropped.data() + kTypeOffset)), dropped.size());
+    else
+        hylog("answer declares an oversized body: connection reset, %zu bytes dropped",
+            dropped.size());
+}
+
 }  // namespace
 
 const AnswerRoute* AnswerRouting::routeOf(uint16_t type)
@@ -239,28 +251,28 @@ void DataEngine::dropUnfinishedAnswer()
 
 // Cuts the whole packets off the receive buffer and dispatches them.
 // The whole packets leave the buffer before they are dispatched, so nothing a receiver does can
-// pull the bytes from under the walk. A header that declares an impossible body means the
-// stream is out of step: after the whole packets before it, the connection fails and what was
-// asked goes again on a new one, rather than waiting on it.
+// pull the bytes from under the walk. A header that declares an impossible body or names a type
+// the protocol does not have means the stream is out of step: after the whole packets before it,
+// the connection fails and what was asked goes again on a new one, rather than waiting on it for
+// a body that may never come.
 void DataEngine::parserData()
 {
     const PacketCut cut = getTheEndPackage(_rcvdBytes);
     hylog("packageLen:%zu buffer len:%zu", cut.complete, _rcvdBytes.size());
-    if (cut.complete == 0 && !cut.oversized) {
+    if (cut.complete == 0 && !cut.outOfStep()) {
         hylog("no parser Data packageLen <= 0");
         return;
     }
     std::vector<uint8_t> run;
     run.swap(_rcvdBytes);
-    if (cut.oversized)
-        hylog("answer declares an oversized body: connection reset, %zu bytes dropped",
-            run.size() - cut.complete);
+    if (cut.outOfStep())
+        logOutOfStep(cut, run);
     else
         _rcvdBytes.assign(run.begin() + std::ptrdiff_t(cut.complete), run.end());
     run.resize(cut.complete);
     if (!run.empty() && !dispatchRun(run))
         return;
-    if (cut.oversized)
+    if (cut.outOfStep())
         endConnectionOutOfStep();
 }
 

@@ -1,5 +1,6 @@
 #include "Market/DataProvider/PacketCutter.h"
 
+#include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 
 using namespace WireFormat;
@@ -11,12 +12,16 @@ PacketCut getTheEndPackage(std::span<const uint8_t> buffer)
         const std::span<const uint8_t> rest = buffer.subspan(cut.complete);
         if (rest.size() < kHeaderSize)
             return cut;
+        if (!MessageType::isKnown(loadLE<uint16_t>(rest.data() + kTypeOffset))) {
+            cut.fault = PacketCut::Fault::UnknownType;
+            return cut;
+        }
         const std::size_t header = headerSize(rest.data());
         if (rest.size() < header)
             return cut;
         const uint32_t body = declaredBodyLength(rest.data());
         if (body > kMaxPacketBody) {
-            cut.oversized = true;
+            cut.fault = PacketCut::Fault::OversizedBody;
             return cut;
         }
         if (rest.size() - header < body)

@@ -6,11 +6,22 @@
 
 // How much of the receive buffer is ready to parse.
 struct PacketCut {
+    // Why the stream is out of step at the packet after the whole ones.
+    enum class Fault : uint8_t {
+        InStep,
+        // Its header declares a body above WireFormat::kMaxPacketBody.
+        OversizedBody,
+        // Its header names a type the protocol does not have.
+        UnknownType,
+    };
+
     // Leading bytes that form whole packets; the rest waits for more data.
     std::size_t complete = 0;
-    // The packet after them declares a body above WireFormat::kMaxPacketBody: the stream is
-    // out of step or hostile, and the connection must be reset rather than waited on.
-    bool oversized = false;
+    // Decided from the header alone: a stream out of step (or hostile) never completes the
+    // packet, and the connection must be reset rather than waited on.
+    Fault fault = Fault::InStep;
+
+    bool outOfStep() const { return fault != Fault::InStep; }
 };
 
 // Cuts the received bytes into whole packets: a header or body that is not yet complete ends

@@ -68,6 +68,7 @@ public:
     UIViewController* screenIn(ScreenId slot) const override { return screenAt(slot).get(); }
     UIViewController* topScreen() const override;
     ScreenMemory& memory() override { return memory_; }
+    void cancelAutoSwitch() override { autoSwitchType = 0; }
     UIViewController* getUIControllerByIndex(int depth) const;
     int getControllerCount() const;
     // The page flip of the chart screens: the view's new look comes in over 0.6 s by the

@@ -13,6 +13,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerListAnswer.h"
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteReply.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
@@ -107,7 +108,7 @@ TEST_F(AnswerDispatch, EmptyBodiesFollowTheRuleOfTheirType)
         {2939, {"NoData"}},
         {0, {"NoData"}},
         {2203, {}},  // a plain answer announces nothing
-        {1234, {}},  // a type the engine does not read
+        {2925, {}},  // a type the engine does not read
         {2907, {"ACCOUNTERR"}},
     };
     for (const Case& c : cases) {
@@ -215,14 +216,28 @@ TEST_F(AnswerDispatch, WalkNeverReadsPastTheRun)
     }
 }
 
-TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBeforeIt)
+// A header with an impossible length, or of a type the protocol does not have, cannot begin a
+// packet: the stream is out of step, and the connection is reset at once, without waiting for
+// the body its header declares.
+TEST_F(AnswerDispatch, AnOutOfStepHeaderResetsTheConnectionAfterTheWholePacketsBeforeIt)
 {
-    Bytes huge = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0x00, 0x00, 0x00, 0x7F};
-    EngineInternals::network(*e).isCreatNewSockCtx = false;
-    receive(concat({packet(0x7B, 2207), huge, {1, 2, 3}}));
-    EXPECT_EQ(recorder.heard, Heard{"Index"});
-    EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
-    EXPECT_TRUE(e->network().isCreatNewSockCtx);
+    struct Case {
+        const char* name;
+        Bytes header;
+    };
+    const Case cases[] = {
+        {"oversized body", {0x7B, 0xE8, 0x03, 0x08, 0x00, 0x00, 0x00, 0x00, 0x7F}},
+        {"unknown type, plausible length", {0x7B, 0x97, 0x8B, 0x00, 0x00, 0xEA, 0x9A}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.heard.clear();
+        EngineInternals::network(*e).isCreatNewSockCtx = false;
+        receive(concat({packet(0x7B, 2207), c.header, {1, 2, 3}}));
+        EXPECT_EQ(recorder.heard, Heard{"Index"});
+        EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
+        EXPECT_TRUE(e->network().isCreatNewSockCtx);
+    }
 }
 
 // Whatever ends a connection, the half answer it left behind is not joined to the next one's
@@ -293,7 +308,8 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
 }
 
 // The families list their rows apart; merged, every answer type the engine reads has exactly one
-// route, in type order for the lookup. A row lost or listed twice changes this list.
+// route, in type order for the lookup. A row lost or listed twice changes this list. Each is a
+// type of the protocol, which the receive buffer's cutter lets through.
 TEST(AnswerRoutes, EveryReadTypeHasOneRouteInTypeOrder)
 {
     const std::vector<uint16_t> routed = {1000, 1001, 1902, 1903, 1904, 2000, 2201, 2203, 2204,
@@ -303,8 +319,10 @@ TEST(AnswerRoutes, EveryReadTypeHasOneRouteInTypeOrder)
         2940, 2941, 2942, 2943, 2944, 2945, 2946, 2947, 2948, 2949, 2950, 2951, 2952, 2953, 2954,
         2955, 2957, 2958, 2960, 2962, 2963, 2964, 2965};
     std::vector<uint16_t> types;
-    for (const AnswerRouting::AnswerRoute& route : AnswerRouting::answerRoutes())
+    for (const AnswerRouting::AnswerRoute& route : AnswerRouting::answerRoutes()) {
         types.push_back(route.type);
+        EXPECT_TRUE(MessageType::isKnown(route.type)) << route.type;
+    }
     EXPECT_EQ(types, routed);
 }
 
