@@ -6,37 +6,50 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <variant>
 
 namespace {
 
-// The built-in values: the demo's scheduling servers are the local quote server.
-const std::map<std::string, std::vector<std::string>>& defaults()
+using Form = Config::Form;
+
+// Each key's form and built-in value: the demo's scheduling servers are the local quote server.
+struct Declared {
+    Form form;
+    std::vector<std::string> values;
+};
+const std::map<std::string, Declared>& declared()
 {
-    static const std::map<std::string, std::vector<std::string>> values = {
-        {Config::SchedulingServers, {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1"}},
-        {Config::SchedulingPort, {"12346"}},
-        {Config::NewsHost, {"127.0.0.1:12380"}},
-        {Config::CommunityHost, {"127.0.0.1:12380"}},
-        {Config::PaymentHost, {"127.0.0.1:12380"}},
-        {Config::PortalHosts, {}},
-        {Config::StoreHosts, {}},
-        {Config::PageSignSalt, {"hongyue-sign14"}},
-        {Config::PasswordCipherKey, {"hy#Pwd2k10"}},
-        {Config::ServiceTelephone, {"400-820-0000"}},
-        {Config::CooperationTelephone, {"021-6888-0000"}},
-        {Config::DownloadPage, {"http://127.0.0.1:12380/download.html"}},
-        {Config::HomePage, {"http://127.0.0.1:12380/"}},
-        {Config::PostalAddress, {"地址：上海市浦东新区世纪大道100号", "邮编：200120"}},
-        {Config::RightsNotice, {"鸿岳期货有限公司", "版权所有"}},
+    static const std::map<std::string, Declared> keys = {
+        {Config::SchedulingServers,
+            {Form::List, {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1"}}},
+        {Config::SchedulingPort, {Form::Number, {"12346"}}},
+        {Config::NewsHost, {Form::Text, {"127.0.0.1:12380"}}},
+        {Config::CommunityHost, {Form::Text, {"127.0.0.1:12380"}}},
+        {Config::PaymentHost, {Form::Text, {"127.0.0.1:12380"}}},
+        {Config::PortalHosts, {Form::List, {}}},
+        {Config::StoreHosts, {Form::List, {}}},
+        {Config::PageSignSalt, {Form::Text, {"hongyue-sign14"}}},
+        {Config::PasswordCipherKey, {Form::Text, {"hy#Pwd2k10"}}},
+        {Config::ServiceTelephone, {Form::Text, {"400-820-0000"}}},
+        {Config::CooperationTelephone, {Form::Text, {"021-6888-0000"}}},
+        {Config::DownloadPage, {Form::Text, {"http://127.0.0.1:12380/download.html"}}},
+        {Config::HomePage, {Form::Text, {"http://127.0.0.1:12380/"}}},
+        {Config::PostalAddress,
+            {Form::List, {"地址：上海市浦东新区世纪大道100号", "邮编：200120"}}},
+        {Config::RightsNotice, {Form::List, {"鸿岳期货有限公司", "版权所有"}}},
     };
-    return values;
+    return keys;
 }
 
-std::vector<std::string> splitList(const std::string& text)
+// A list is comma-separated; an empty text is an empty list. Any other form is the whole text.
+std::vector<std::string> fromText(const std::string& text, Form form)
 {
+    if (form != Form::List)
+        return {text};
     std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
+    if (text.empty())
+        return items;
+    for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
         items.push_back(text.substr(start, comma - start));
         if (comma == std::string::npos)
@@ -45,17 +58,48 @@ std::vector<std::string> splitList(const std::string& text)
     }
 }
 
-std::vector<std::string> fromPlist(const PlistValue& value)
+// What a property-list value is, for the message about a value of the wrong type.
+std::string describe(const PlistValue& value)
 {
-    if (const PlistValue::Array* array = value.array()) {
+    switch (value.type()) {
+    case PlistValue::Type::Dict: return "a dictionary";
+    case PlistValue::Type::Array: return "an array";
+    case PlistValue::Type::String: return "a string";
+    case PlistValue::Type::Integer: return "an integer";
+    case PlistValue::Type::Real: return "a real number";
+    case PlistValue::Type::Boolean: return "a boolean";
+    case PlistValue::Type::Data: return "data";
+    case PlistValue::Type::Date: return "a date";
+    case PlistValue::Type::None: break;
+    }
+    return "nothing";
+}
+
+// The file's value when it has the key's form, else what it is instead.
+std::variant<std::vector<std::string>, std::string> fromPlist(const PlistValue& value, Form form)
+{
+    switch (form) {
+    case Form::Text:
+        if (value.isString())
+            return std::vector<std::string>{value.stringValue()};
+        break;
+    case Form::Number:
+        if (value.type() == PlistValue::Type::Integer)
+            return std::vector<std::string>{std::to_string(value.intValue())};
+        break;
+    case Form::List:
+        const PlistValue::Array* array = value.array();
+        if (array == nullptr)
+            break;
         std::vector<std::string> items;
-        for (const PlistValue& item : *array)
-            items.push_back(item.isString() ? item.stringValue() : std::to_string(item.intValue()));
+        for (const PlistValue& item : *array) {
+            if (!item.isString())
+                return "an array holding " + describe(item);
+            items.push_back(item.stringValue());
+        }
         return items;
     }
-    if (value.isString())
-        return {value.stringValue()};
-    return {std::to_string(value.intValue())};
+    return describe(value);
 }
 
 // "SchedulingServers" -> {"scheduling", "servers"}
@@ -85,19 +129,28 @@ Config::Config()
 
 void Config::reset()
 {
-    values_ = defaults();
+    values_.clear();
+    for (const auto& [key, declaration] : declared())
+        values_[key] = declaration.values;
     origins_.clear();
+    mistyped_.clear();
 }
 
 const std::vector<std::string>& Config::keys()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const auto& entry : defaults())
+        for (const auto& entry : declared())
             list.push_back(entry.first);
         return list;
     }();
     return names;
+}
+
+Config::Form Config::form(const std::string& key)
+{
+    const auto found = declared().find(key);
+    return found == declared().end() ? Form::Text : found->second.form;
 }
 
 std::string Config::flagName(const std::string& key)
@@ -126,22 +179,28 @@ void Config::load(
     if (FileIO::exists(configPlistPath)) {
         const std::optional<PlistValue> file = PlistValue::readFile(configPlistPath);
         for (const std::string& key : keys()) {
-            if (file && file->has(key)) {
-                values_[key] = fromPlist((*file)[key]);
-                origins_[key] = key + " in " + configPlistPath;
-            }
+            if (!file || !file->has(key))
+                continue;
+            origins_[key] = key + " in " + configPlistPath;
+            auto read = fromPlist((*file)[key], form(key));
+            if (auto* values = std::get_if<std::vector<std::string>>(&read))
+                values_[key] = std::move(*values);
+            else
+                mistyped_[key] = std::get<std::string>(read);
         }
     }
+    // A variable or flag replaces the file's value, a mistyped one too.
+    const auto replace = [this](const std::string& key, const std::string& text, std::string from) {
+        values_[key] = fromText(text, form(key));
+        origins_[key] = std::move(from);
+        mistyped_.erase(key);
+    };
     for (const std::string& key : keys()) {
         const std::string variable = environmentName(key);
-        if (const char* value = std::getenv(variable.c_str()); value && *value) {
-            values_[key] = splitList(value);
-            origins_[key] = variable + " in the environment";
-        }
-        if (const auto flag = flags.find(flagName(key)); flag != flags.end()) {
-            values_[key] = splitList(flag->second);
-            origins_[key] = "--" + flag->first;
-        }
+        if (const char* value = std::getenv(variable.c_str()); value && *value)
+            replace(key, value, variable + " in the environment");
+        if (const auto flag = flags.find(flagName(key)); flag != flags.end())
+            replace(key, flag->second, "--" + flag->first);
     }
 }
 
@@ -149,6 +208,12 @@ std::string Config::origin(const std::string& key) const
 {
     const auto it = origins_.find(key);
     return it == origins_.end() ? "the built-in default" : it->second;
+}
+
+std::string Config::mistyped(const std::string& key) const
+{
+    const auto it = mistyped_.find(key);
+    return it == mistyped_.end() ? std::string() : it->second;
 }
 
 std::string Config::string(const std::string& key) const

@@ -8,9 +8,15 @@
 // password cipher key, telephone numbers and the about page's addresses and notices. Each value comes from, last one winning:
 // the built-in default, Resources/config.plist, the environment (HONGYUE_ and the key in upper
 // snake case, e.g. HONGYUE_SCHEDULING_SERVERS) and a command-line flag (--scheduling-servers).
-// Lists are comma-separated in the environment and on the command line.
+// Lists are comma-separated in the environment and on the command line; in config.plist each
+// key takes one type of value, and a value of another type is not converted but reported
+// (`mistyped`), the key keeping its default.
 class Config {
 public:
+    // The form of a key's value: one text (a <string> in the file), a whole number (an
+    // <integer>) or a list (an <array> of <string>s).
+    enum class Form { Text, Number, List };
+
     // Keys, as written in config.plist.
     static constexpr const char* SchedulingServers = "SchedulingServers";  // 4 addresses
     static constexpr const char* SchedulingPort = "SchedulingPort";
@@ -44,6 +50,9 @@ public:
     // "HONGYUE_SCHEDULING_PORT in the environment", "SchedulingPort in PATH" or "the built-in
     // default".
     std::string origin(const std::string& key) const;
+    // What config.plist gave the key when that was not of the key's form ("a boolean", "an
+    // array holding a number"), as long as no variable or flag replaced it; empty otherwise.
+    std::string mistyped(const std::string& key) const;
 
     std::string string(const std::string& key) const;
     std::vector<std::string> list(const std::string& key) const;
@@ -54,9 +63,11 @@ public:
     static std::string flagName(const std::string& key);
     static std::string environmentName(const std::string& key);
     static const std::vector<std::string>& keys();
+    static Form form(const std::string& key);
 
 private:
     Config();
     std::map<std::string, std::vector<std::string>> values_;
     std::map<std::string, std::string> origins_;
+    std::map<std::string, std::string> mistyped_;
 };

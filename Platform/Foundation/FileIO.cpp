@@ -168,14 +168,29 @@ bool remove(const std::string& path)
 
 bool makeDirectories(const std::string& path)
 {
-    if (path.empty())
+    if (path.empty()) {
+        errno = ENOENT;
         return false;
+    }
+    int firstRefusal = 0;
+    const auto make = [&firstRefusal](const std::string& folder) {
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST && firstRefusal == 0)
+            firstRefusal = errno;
+    };
     for (size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0700);
-    mkdir(path.c_str(), 0700);
+        make(path.substr(0, slash));
+    make(path);
     struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    if (firstRefusal != 0)
+        errno = firstRefusal;
+    return false;
 }
 
 }  // namespace FileIO

@@ -35,6 +35,8 @@ std::optional<std::string> read(const std::string& path);
 bool write(const std::string& path, std::string_view bytes, bool atomically);
 bool exists(const std::string& path);
 bool remove(const std::string& path);
-// Creates the folder and its parents; true when it exists afterwards.
+// Creates the folder and its parents; true when it exists afterwards. Otherwise errno tells why:
+// the error of the first folder that could not be made (a parent's refusal, not the missing
+// parent its children then meet), ENOTDIR when the path names something else.
 bool makeDirectories(const std::string& path);
 }  // namespace FileIO

@@ -3,11 +3,14 @@
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
 
+#include <pwd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -15,13 +18,24 @@ std::mutex pathsMutex;
 std::string documentsDir;
 std::string resourcesDir;
 bool documentsReady = false;
+// Room for one password-database entry when the system suggests none.
+constexpr size_t kPasswordEntrySize = 16384;
 
-std::string defaultDocumentsDirectory()
+// The user's home: $HOME when it is an absolute path, else the user's entry in the password
+// database; empty when neither names one. A relative home would put the user's files wherever
+// the program happens to be started.
+std::string homeDirectory()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/hongyue/Documents";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/hongyue/Documents";
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? size_t(suggested) : kPasswordEntrySize);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
 }
 
 std::string executableDirectory()
@@ -66,11 +80,24 @@ void Paths::setDocumentsDirectory(const std::string& dir)
     documentsReady = false;
 }
 
+std::string Paths::defaultDocumentsDirectory()
+{
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::string(data) + "/hongyue/Documents";
+    const std::string home = homeDirectory();
+    return home.empty() ? home : home + "/.local/share/hongyue/Documents";
+}
+
 std::string Paths::documentsDirectory()
 {
     std::lock_guard lock(pathsMutex);
     if (documentsDir.empty())
         documentsDir = defaultDocumentsDirectory();
+    if (documentsDir.empty()) {
+        hylog("no documents folder: no home folder is known; nothing is stored");
+        return documentsDir;
+    }
     if (!documentsReady) {
         documentsReady = FileIO::makeDirectories(documentsDir);
         if (!documentsReady)
@@ -81,7 +108,8 @@ std::string Paths::documentsDirectory()
 
 std::string Paths::documentPath(const std::string& name)
 {
-    return documentsDirectory() + "/" + name;
+    const std::string folder = documentsDirectory();
+    return folder.empty() ? folder : folder + "/" + name;
 }
 
 void Paths::setResourcesDirectory(const std::string& dir)

@@ -6,10 +6,15 @@
 // first use) and the read-only resources folder (images, bundle property lists, configuration).
 class Paths {
 public:
-    // Default: $XDG_DATA_HOME/hongyue/Documents, else ~/.local/share/hongyue/Documents.
+    // Default: defaultDocumentsDirectory(). Empty, and so every document's path, when there is
+    // no default.
     static void setDocumentsDirectory(const std::string& dir);
     static std::string documentsDirectory();
     static std::string documentPath(const std::string& name);
+    // $XDG_DATA_HOME/hongyue/Documents when that is an absolute path, else
+    // ~/.local/share/hongyue/Documents, the home being $HOME when that is an absolute path, else
+    // the user's in the password database; empty when no home is known.
+    static std::string defaultDocumentsDirectory();
 
     // Default: the Resources folder beside the executable or one or two levels above it, or
     // share/hongyue beside the executable's bin folder (where it is installed), else the

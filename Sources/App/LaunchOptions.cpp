@@ -1,5 +1,6 @@
 #include "App/LaunchOptions.h"
 
+#include "App/ConfigRules.h"
 #include "Foundation/Config.h"
 
 #include <algorithm>
@@ -76,27 +77,6 @@ constexpr FlagHelp kOwnFlagHelp[] = {
     {"contacts", "FILE", "the address book to pick friends from, a vCard file (default: none)"},
     {"help", "", "print this text and exit"},
 };
-// The configuration's flags, by key; each also comes from config.plist and the environment.
-constexpr FlagHelp kConfigFlagHelp[] = {
-    {Config::SchedulingServers, "A,B,...",
-        "the scheduling servers that hand out the quote servers: host names or addresses, tried "
-        "in turn"},
-    {Config::SchedulingPort, "N", "the scheduling servers' TCP port, 1 to 65535"},
-    {Config::NewsHost, "HOST[:PORT]", "the host of the news pages"},
-    {Config::CommunityHost, "HOST[:PORT]", "the host of the community pages"},
-    {Config::PaymentHost, "HOST[:PORT]", "the host of the payment pages"},
-    {Config::PortalHosts, "H,H,...", "hosts whose root pages open in the system browser"},
-    {Config::StoreHosts, "H,H,...", "hosts whose store links open in the system browser"},
-    {Config::PageSignSalt, "TEXT", "the salt of signed page addresses, 14 characters"},
-    {Config::PasswordCipherKey, "TEXT", "the key of the stored password, 10 ASCII characters"},
-    {Config::ServiceTelephone, "NUMBER", "the customer-service telephone number"},
-    {Config::CooperationTelephone, "NUMBER", "the cooperation hotline on the about page"},
-    {Config::DownloadPage, "URL", "the download page on the about page"},
-    {Config::HomePage, "URL", "the home page on the about page"},
-    {Config::PostalAddress, "LINE,LINE", "the postal address on the about page, two lines"},
-    {Config::RightsNotice, "LINE,LINE", "the rights notice on the about page, two lines"},
-};
-
 bool isConfigFlag(std::string_view name)
 {
     return std::ranges::any_of(
@@ -123,14 +103,20 @@ bool readNumber(LaunchOptions& options, const NumberOption& option, const std::s
     return true;
 }
 
-void appendHelpLine(std::string& text, std::string_view flag, const FlagHelp& help)
+// "  --flag VALUE", then the meaning from its column on (two blanks further when the flag reaches
+// it), each appended in place.
+void appendHelpLine(
+    std::string& text, std::string_view flag, std::string_view value, std::string_view meaning)
 {
     constexpr size_t kMeaningColumn = 34;
-    std::string line = "  --" + std::string(flag);
-    if (!help.value.empty())
-        line += " " + std::string(help.value);
-    line.resize(std::max(line.size() + 2, kMeaningColumn), ' ');
-    text += line + std::string(help.meaning) + "\n";
+    constexpr size_t kLeastGap = 2;
+    const size_t lineStart = text.size();
+    text.append("  --").append(flag);
+    if (!value.empty())
+        text.append(" ").append(value);
+    const size_t width = text.size() - lineStart;
+    text.append(width + kLeastGap > kMeaningColumn ? kLeastGap : kMeaningColumn - width, ' ');
+    text.append(meaning).append("\n");
 }
 
 }  // namespace
@@ -199,8 +185,8 @@ std::vector<std::string> LaunchOptions::flags()
     std::vector<std::string> names;
     for (const FlagHelp& help : kOwnFlagHelp)
         names.push_back("--" + std::string(help.flag));
-    for (const FlagHelp& help : kConfigFlagHelp)
-        names.push_back("--" + Config::flagName(std::string(help.flag)));
+    for (const ConfigRule& rule : ConfigRules::all())
+        names.push_back("--" + Config::flagName(rule.key));
     return names;
 }
 
@@ -209,10 +195,10 @@ std::string LaunchOptions::usage()
     std::string text = "usage: hongyue [options]; a value follows its flag (--flag VALUE) or is "
                        "joined to it (--flag=VALUE)\n";
     for (const FlagHelp& help : kOwnFlagHelp)
-        appendHelpLine(text, help.flag, help);
+        appendHelpLine(text, help.flag, help.value, help.meaning);
     text += "configuration (a flag beats HONGYUE_* in the environment, which beats config.plist; "
             "lists are comma-separated):\n";
-    for (const FlagHelp& help : kConfigFlagHelp)
-        appendHelpLine(text, Config::flagName(std::string(help.flag)), help);
+    for (const ConfigRule& rule : ConfigRules::all())
+        appendHelpLine(text, Config::flagName(rule.key), rule.valueForm, rule.meaning);
     return text;
 }

@@ -1,15 +1,14 @@
 #include "App/LaunchSettings.h"
 
+#include "App/ConfigRules.h"
 #include "Foundation/Config.h"
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
-#include "Socket/ServerInfoList.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -20,56 +19,32 @@ bool isFolder(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A folder given on the command line, made when missing; the reason when it cannot be.
-std::string makeFolder(const std::string& flag, const std::string& path)
+// A folder made when missing; empty when it is there, else why it cannot be.
+std::string makeFolder(const std::string& path)
 {
     if (path.empty() || FileIO::makeDirectories(path))
         return {};
     const int error = errno;
-    const std::string named = "--" + flag + " \"" + path + "\": ";
     if (FileIO::exists(path))
-        return named + "a file, not a folder";
-    return named + "the folder cannot be made: " + std::strerror(error);
+        return "a file, not a folder";
+    return std::string("the folder cannot be made: ") + std::strerror(error);
 }
 
-std::string joined(const std::vector<std::string>& items)
+// The folder given, else the default, made when missing; empty when it is there, else why not.
+std::string makeDocumentsFolder(const std::string& given)
 {
-    std::string text;
-    for (size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : ",") + items[i];
-    return text;
-}
-
-// "the scheduling port \"abc\" (from --scheduling-port) " and then what is wrong with it.
-std::string describe(const std::string& what, const std::string& key)
-{
-    const Config& config = Config::Instance();
-    return what + " \"" + joined(config.list(key)) + "\" (from " + config.origin(key) + ") ";
-}
-
-std::string checkSchedulingPort()
-{
-    const std::string text = Config::Instance().string(Config::SchedulingPort);
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= 0xFFFF)
-        return {};
-    return describe("the scheduling port", Config::SchedulingPort) +
-        "is not a port: give a whole number from 1 to 65535";
-}
-
-std::string checkSchedulingServers()
-{
-    const std::vector<std::string> servers = Config::Instance().list(Config::SchedulingServers);
-    const bool named =
-        !servers.empty() && std::ranges::all_of(servers, [](const std::string& server) {
-            return !server.empty() && server.size() <= kMaxServerAddressLength;
-        });
-    if (named && servers.size() <= std::size_t(kMaxServerInfo))
-        return {};
-    return describe("the scheduling servers", Config::SchedulingServers) +
-        "are not a list of servers: give 1 to " + std::to_string(kMaxServerInfo) +
-        " host names or addresses, separated by commas";
+    if (!given.empty()) {
+        const std::string problem = makeFolder(given);
+        return problem.empty() ? problem : "--documents \"" + given + "\": " + problem;
+    }
+    const std::string folder = Paths::defaultDocumentsDirectory();
+    if (folder.empty())
+        return "no documents folder: HOME is not an absolute path and the password database "
+               "names no home folder; give one with --documents DIR";
+    const std::string problem = makeFolder(folder);
+    return problem.empty() ? problem
+                           : "the default documents folder \"" + folder + "\": " + problem +
+            "; give another with --documents DIR";
 }
 
 // Without its resources the program still runs, with no pictures: said once, here, rather than
@@ -92,22 +67,17 @@ std::string apply(const LaunchOptions& options)
 {
     if (!options.resourcesDir.empty() && !isFolder(options.resourcesDir))
         return "--resources \"" + options.resourcesDir + "\": no such folder";
-    for (const std::string& problem : {makeFolder("documents", options.documentsDir),
-             makeFolder("screenshots", options.screenshotDir)}) {
-        if (!problem.empty())
-            return problem;
-    }
+    if (const std::string problem = makeDocumentsFolder(options.documentsDir); !problem.empty())
+        return problem;
+    if (const std::string problem = makeFolder(options.screenshotDir); !problem.empty())
+        return "--screenshots \"" + options.screenshotDir + "\": " + problem;
     if (!options.documentsDir.empty())
         Paths::setDocumentsDirectory(options.documentsDir);
     if (!options.resourcesDir.empty())
         Paths::setResourcesDirectory(options.resourcesDir);
     reportMissingResources();
     Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
-    for (const std::string& problem : {checkSchedulingPort(), checkSchedulingServers()}) {
-        if (!problem.empty())
-            return problem;
-    }
-    return {};
+    return ConfigRules::firstProblem(Config::Instance());
 }
 
 }  // namespace LaunchSettings

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -33,7 +35,8 @@ struct Ended {
 };
 
 // Runs the program with these arguments and, in its environment, these variables in place of
-// any HONGYUE_ setting of this process's; at most `seconds` before it is killed.
+// any HONGYUE_ setting of this process's and of their own; at most `seconds` before it is
+// killed.
 Ended runProgram(const std::vector<std::string>& arguments,
     const std::map<std::string, std::string>& variables, int seconds = 20)
 {
@@ -44,8 +47,10 @@ Ended runProgram(const std::vector<std::string>& arguments,
         "ASAN_OPTIONS=detect_leaks=0", "TSAN_OPTIONS=report_bugs=0"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable(*entry);
-        if (!variable.starts_with("HONGYUE_") && !variable.starts_with("ASAN_OPTIONS=") &&
-            !variable.starts_with("TSAN_OPTIONS="))
+        const bool replaced =
+            variables.contains(std::string(variable.substr(0, variable.find('='))));
+        if (!replaced && !variable.starts_with("HONGYUE_") &&
+            !variable.starts_with("ASAN_OPTIONS=") && !variable.starts_with("TSAN_OPTIONS="))
             environment.emplace_back(*entry);
     }
     for (const auto& [name, value] : variables)
@@ -112,13 +117,26 @@ TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
 {
     const std::string file = dir.file("a-file");
     ASSERT_TRUE(FileIO::write(file, "x", false));
-    const std::string plistDir = dir.path() + "/plist";
-    ASSERT_TRUE(FileIO::makeDirectories(plistDir));
-    PlistValue config;
-    config.set(Config::SchedulingPort, 70000);
+    // A resources folder of its own whose config.plist gives the key this value.
+    const auto resourcesWith = [this](const std::string& name, const char* key, PlistValue value) {
+        const std::string folder = dir.path() + "/" + name;
+        EXPECT_TRUE(FileIO::makeDirectories(folder));
+        PlistValue config;
+        config.set(key, std::move(value));
+        EXPECT_TRUE(config.writeFile(folder + "/config.plist"));
+        return folder;
+    };
+    const std::string plistDir = resourcesWith("plist", Config::SchedulingPort, 70000);
+    PlistValue config = *PlistValue::readFile(plistDir + "/config.plist");
     config.set(Config::SchedulingServers, PlistValue::Array{"", ""});
     ASSERT_TRUE(config.writeFile(plistDir + "/config.plist"));
     const std::string documents = "--documents=" + dir.path() + "/documents";
+    const auto inFile = [this](const std::string& folder, const char* key) {
+        return std::string(key) + " in " + dir.path() + "/" + folder + "/config.plist";
+    };
+    std::string tooManyServers = "a";
+    for (int more = 0; more < 24; ++more)
+        tooManyServers += ",a";
 
     struct Case {
         std::vector<std::string> arguments;
@@ -136,10 +154,50 @@ TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
             "\"abc\" (from HONGYUE_SCHEDULING_PORT in the environment)"},
         {{}, {{"HONGYUE_SCHEDULING_SERVERS", ",,,"}},
             "\",,,\" (from HONGYUE_SCHEDULING_SERVERS in the environment)"},
-        {{"--resources", plistDir}, {},
+        {{"--resources", plistDir, "--scheduling-servers", "10.0.0.1"}, {},
             "\"70000\" (from SchedulingPort in " + plistDir + "/config.plist)"},
         {{"--resources", plistDir, "--scheduling-port", "8000"}, {},
             "\",\" (from SchedulingServers in " + plistDir + "/config.plist)"},
+        {{"--scheduling-servers", " "}, {}, "\" \" (from --scheduling-servers)"},
+        {{"--scheduling-servers", "a b"}, {}, "\"a b\" (from --scheduling-servers)"},
+        {{"--scheduling-servers", tooManyServers}, {}, "(from --scheduling-servers)"},
+        {{"--news-host", "host:99999"}, {}, "the news host \"host:99999\" (from --news-host)"},
+        {{"--news-host", "host:0"}, {}, "the news host \"host:0\" (from --news-host)"},
+        {{}, {{"HONGYUE_COMMUNITY_HOST", "host/path"}},
+            "\"host/path\" (from HONGYUE_COMMUNITY_HOST in the environment)"},
+        {{"--payment-host="}, {}, "the payment host \"\" (from --payment-host)"},
+        {{"--portal-hosts", "ok.example,bad host"}, {},
+            "\"ok.example,bad host\" (from --portal-hosts)"},
+        {{}, {{"HONGYUE_STORE_HOSTS", ":80"}},
+            "\":80\" (from HONGYUE_STORE_HOSTS in the environment)"},
+        {{"--page-sign-salt", "short"}, {}, "the page sign salt \"short\" (from --page-sign-salt)"},
+        {{"--password-cipher-key", "123"}, {},
+            "the password cipher key \"123\" (from --password-cipher-key)"},
+        {{"--password-cipher-key", "密钥密钥1"}, {}, "(from --password-cipher-key)"},
+        {{"--service-telephone", "call us"}, {}, "\"call us\" (from --service-telephone)"},
+        {{"--cooperation-telephone", "1,2"}, {}, "\"1,2\" (from --cooperation-telephone)"},
+        {{"--download-page", "ftp://host/app"}, {}, "\"ftp://host/app\" (from --download-page)"},
+        {{"--home-page", "http://a b/"}, {}, "\"http://a b/\" (from --home-page)"},
+        {{"--postal-address", "oneline"}, {},
+            "the postal address \"oneline\" (from --postal-address)"},
+        {{"--rights-notice", "a,b,c"}, {}, "the rights notice \"a,b,c\" (from --rights-notice)"},
+        {{"--resources", resourcesWith("port-true", Config::SchedulingPort, true)}, {},
+            "the scheduling port (" + inFile("port-true", Config::SchedulingPort) +
+                ") is a boolean, not an integer"},
+        {{"--resources", resourcesWith("port-real", Config::SchedulingPort, 13001.5)}, {},
+            "(" + inFile("port-real", Config::SchedulingPort) + ") is a real number"},
+        {{"--resources",
+             resourcesWith("servers-numbers", Config::SchedulingServers, PlistValue::Array{1, 2})},
+            {},
+            "(" + inFile("servers-numbers", Config::SchedulingServers) +
+                ") is an array holding an integer, not an array of strings"},
+        {{"--resources",
+             resourcesWith(
+                 "servers-dictionary", Config::SchedulingServers, PlistValue::Dict{{"a", "b"}})},
+            {},
+            "(" + inFile("servers-dictionary", Config::SchedulingServers) + ") is a dictionary"},
+        {{"--resources", resourcesWith("key-short", Config::PasswordCipherKey, "123")}, {},
+            "\"123\" (from " + inFile("key-short", Config::PasswordCipherKey) + ")"},
         {{"--documents", file}, {}, "--documents \"" + file + "\": a file, not a folder"},
         {{"--documents", "--headless"}, {}, "--documents needs a value"},
         {{"--resources", dir.path() + "/none"}, {}, "--resources \"" + dir.path() + "/none\""},
@@ -155,6 +213,23 @@ TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
         EXPECT_NE(ended.errors.find(c.said), std::string::npos) << ended.errors;
         EXPECT_EQ(std::ranges::count(ended.errors, '\n'), 1) << ended.errors;
     }
+}
+
+// Without --documents the default folder must be made as a given one is; a relative
+// XDG_DATA_HOME is ignored, so the default is below HOME.
+TEST_F(LaunchTest, ADefaultDocumentsFolderThatCannotBeMadeEndsTheRun)
+{
+    const std::string file = dir.file("a-file");
+    ASSERT_TRUE(FileIO::write(file, "x", false));
+    const Ended ended = runProgram({"--headless", "--seconds", "5", "--resources", resources()},
+        {{"HOME", file}, {"XDG_DATA_HOME", "relative"}});
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_NE(ended.errors.find("the default documents folder \"" + file +
+                  "/.local/share/hongyue/Documents\": the folder cannot be made: " +
+                  std::strerror(ENOTDIR)),
+        std::string::npos)
+        << ended.errors;
+    EXPECT_EQ(std::ranges::count(ended.errors, '\n'), 1) << ended.errors;
 }
 
 // A run that starts: a screenshots folder that is missing is made, and every line of the log

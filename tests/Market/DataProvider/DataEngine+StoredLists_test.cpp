@@ -7,6 +7,7 @@
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Socket/ServerInfo.h"
 #include "support/EngineInternals.h"
+#include "support/LogCapture.h"
 #include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/StartupState.h"
 
@@ -49,16 +50,23 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     e.observer->deatchObserver(&listener);
 }
 
-TEST_F(StoredLists, AnOverlongOwnStockFileLoadsWholeAndTakesNoMore)
+// The list holds at most a hundred: the first hundred of a longer file are kept, the log says
+// how many were left out, and the file is written back with the hundred.
+TEST_F(StoredLists, AnOverlongOwnStockFileKeepsTheFirstHundredAndSaysSo)
 {
     store("selfselfile.stk", codeArray(codes(120)));
+    const LogCapture log;
     DataEngine& e = DataEngine::Instance();
     SelfSelListener listener;
     e.observer->attachObserver(&listener);
 
-    EXPECT_EQ(e.settings().selfselstocklist.size(), 120u);
+    EXPECT_EQ(e.settings().selfselstocklist, codes(100));
+    EXPECT_TRUE(log.contains("selfselfile.stk: 120 codes, more than the 100 kept; the last 20 "
+                             "left out"));
     e.addSelfSelStock("SH600000");
     EXPECT_EQ(listener.results, std::vector<int32_t>{3});
+    e.saveUserData();
+    EXPECT_EQ(stored("selfselfile.stk"), codeArray(codes(100)));
     e.observer->deatchObserver(&listener);
 }
 

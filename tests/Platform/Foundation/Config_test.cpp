@@ -120,6 +120,57 @@ TEST_F(ConfigTest, ListsAreCommaSeparatedInTheEnvironmentAndOnTheCommandLine)
     EXPECT_EQ(config.list(Config::SchedulingServers), (Strings{"e", "f", "", "g"}));
 }
 
+// Only a list is split at its commas: a salt, a telephone number or a host is taken whole.
+TEST_F(ConfigTest, OnlyListsAreSplitAtCommas)
+{
+    config.load(dir.file("absent.plist"),
+        {{"page-sign-salt", "a,b"}, {"postal-address", "one,two"}, {"portal-hosts", ""}});
+    EXPECT_EQ(config.list(Config::PageSignSalt), Strings{"a,b"});
+    EXPECT_EQ(config.list(Config::PostalAddress), (Strings{"one", "two"}));
+    EXPECT_EQ(config.list(Config::PortalHosts), Strings{});
+}
+
+// In config.plist each key takes one type; a value of another is not converted but named, the
+// key keeping its default, unless the environment or a flag gives the value in its place.
+TEST_F(ConfigTest, AFileValueOfAnotherTypeIsNamedNotConverted)
+{
+    struct Case {
+        const char* key;
+        PlistValue value;
+        std::string mistyped;  // empty: taken
+        Strings taken;
+    };
+    const Case cases[] = {
+        {Config::SchedulingPort, true, "a boolean", {"12346"}},
+        {Config::SchedulingPort, 13001.5, "a real number", {"12346"}},
+        {Config::SchedulingPort, "13001", "a string", {"12346"}},
+        {Config::SchedulingPort, 13001, "", {"13001"}},
+        {Config::SchedulingServers, PlistValue::Array{1, 2}, "an array holding an integer",
+            Strings(4, "127.0.0.1")},
+        {Config::SchedulingServers, PlistValue::Dict{{"a", "b"}}, "a dictionary",
+            Strings(4, "127.0.0.1")},
+        {Config::SchedulingServers, "10.0.0.1", "a string", Strings(4, "127.0.0.1")},
+        {Config::SchedulingServers, PlistValue::Array{"10.0.0.1"}, "", {"10.0.0.1"}},
+        {Config::ServiceTelephone, 110, "an integer", {"400-820-0000"}},
+        {Config::PostalAddress, PlistValue::Array{"one", PlistValue::Array{}},
+            "an array holding an array", {"地址：上海市浦东新区世纪大道100号", "邮编：200120"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mistyped + " " + c.key);
+        PlistValue file;
+        file.set(c.key, c.value);
+        const std::string path = writeConfig(file);
+        config.load(path, {});
+        EXPECT_EQ(config.mistyped(c.key), c.mistyped);
+        EXPECT_EQ(config.list(c.key), c.taken);
+        EXPECT_EQ(config.origin(c.key), std::string(c.key) + " in " + path);
+
+        config.load(path, {{Config::flagName(c.key), "9"}});
+        EXPECT_EQ(config.mistyped(c.key), "");
+        EXPECT_EQ(config.list(c.key), Strings{"9"});
+    }
+}
+
 TEST_F(ConfigTest, LoadStartsAfreshFromTheDefaults)
 {
     config.load(dir.file("absent.plist"), {{"news-host", "first"}});

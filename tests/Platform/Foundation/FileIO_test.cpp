@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -119,6 +121,19 @@ TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)
     EXPECT_FALSE(FileIO::exists(file));
     EXPECT_FALSE(FileIO::remove(file));
     EXPECT_FALSE(FileIO::makeDirectories(""));
+}
+
+// The reason for a folder that cannot be made is the refusal that stopped it, not the missing
+// parent that the folders below it then meet. /sys takes no new folder, even from root.
+TEST(FileIOTest, AFolderThatCannotBeMadeGivesTheErrorThatStoppedIt)
+{
+    const std::string refused = "/sys/hongyue-test-folder";
+    ASSERT_NE(mkdir(refused.c_str(), 0700), 0);
+    const int refusal = errno;
+    ASSERT_NE(refusal, ENOENT);
+    errno = 0;
+    EXPECT_FALSE(FileIO::makeDirectories(refused + "/a/Documents"));
+    EXPECT_EQ(errno, refusal) << std::strerror(errno);
 }
 
 // Only the temporaries of an interrupted atomic write of a stored kind go: six letters or digits

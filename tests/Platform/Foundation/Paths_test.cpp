@@ -4,9 +4,14 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -52,6 +57,33 @@ TEST_F(PathsTest, DefaultDocumentsFolderWithoutXdgDataHomeIsBelowHome)
     const ScopedEnv home("HOME", dir.path());
     Paths::setDocumentsDirectory("");
     EXPECT_EQ(Paths::documentsDirectory(), dir.file(".local/share/hongyue/Documents"));
+}
+
+// A relative XDG_DATA_HOME or HOME would put the user's files below whatever folder the program
+// was started in: the first is ignored, the second gives way to the password database's home.
+TEST_F(PathsTest, DefaultDocumentsFolderIsNeverRelative)
+{
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user != nullptr && user->pw_dir != nullptr);
+    const std::string userHome = std::string(user->pw_dir) + "/.local/share/hongyue/Documents";
+    struct Case {
+        std::optional<std::string> data;
+        std::optional<std::string> home;
+        std::string documents;
+    };
+    const Case cases[] = {
+        {"relative/data", dir.path(), dir.file(".local/share/hongyue/Documents")},
+        {"", dir.path(), dir.file(".local/share/hongyue/Documents")},
+        {std::nullopt, std::nullopt, userHome},
+        {std::nullopt, "", userHome},
+        {"data", "home", userHome},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnv data("XDG_DATA_HOME", c.data);
+        const ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Paths::defaultDocumentsDirectory(), c.documents)
+            << c.data.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    }
 }
 
 TEST_F(PathsTest, ResourcePathIsInsideTheResourcesFolder)

@@ -183,9 +183,9 @@ TEST_F(RunLoopTest, TasksPostedWhileRunningRunInTheSameAdvance)
 {
     std::vector<std::string> events;
     loop().postDelayed(1.0, {}, [&] {
-        events.push_back("first");
-        loop().post([&] { events.push_back("posted by first"); });
-        loop().postDelayed(0.5, {}, [&] { events.push_back("delayed by first"); });
+        events.emplace_back("first");
+        loop().post([&] { events.emplace_back("posted by first"); });
+        loop().postDelayed(0.5, {}, [&] { events.emplace_back("delayed by first"); });
     });
     loop().advance(1.2);
     EXPECT_EQ(events, (std::vector<std::string>{"first", "posted by first"}));

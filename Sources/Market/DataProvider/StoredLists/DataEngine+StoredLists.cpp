@@ -120,8 +120,9 @@ PlistValue iconListValue(const std::vector<std::string>& names, const std::vecto
     return PlistValue::Dict{{"iconName", std::move(nameValues)}, {"tagId", std::move(tagValues)}};
 }
 
-// A stored code list; entries that are no code are dropped.
-std::vector<std::string> readCodeList(const char* name)
+// A stored code list; entries that are no code are dropped, and codes past the list's limit
+// left out (the file is written back without them at the next save).
+std::vector<std::string> readCodeList(const char* name, size_t limit)
 {
     std::vector<std::string> codes;
     const std::optional<PlistValue> stored = DocumentPlist::read(name, PlistValue::Type::Array);
@@ -134,6 +135,11 @@ std::vector<std::string> readCodeList(const char* name)
     if (codes.size() != stored->array()->size())
         hylog("%s: %zu entries are no security code; dropped", name,
             stored->array()->size() - codes.size());
+    if (codes.size() > limit) {
+        hylog("%s: %zu codes, more than the %zu kept; the last %zu left out", name, codes.size(),
+            limit, codes.size() - limit);
+        codes.resize(limit);
+    }
     return codes;
 }
 
@@ -414,15 +420,13 @@ void SettingsFacet::clearHistoryStocks()
 void DataEngine::loadStockLists()
 {
     SettingsState& stored = settings_->state_;
-    stored.selfselstocklist = readCodeList(kSelfSelFile);
+    stored.selfselstocklist = readCodeList(kSelfSelFile, kMaxSelfSelStocks);
     if (stored.selfselstocklist.empty())
         stored.selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
 
-    stored.historystocklist = readCodeList(kHistoryFile);
+    stored.historystocklist = readCodeList(kHistoryFile, kMaxHistoryStocks);
     if (stored.historystocklist.empty())
         stored.historystocklist = {"SH000001", "SZ399001"};
-    if (stored.historystocklist.size() > kMaxHistoryStocks)
-        stored.historystocklist.resize(kMaxHistoryStocks);
 
     const std::optional<PlistValue> advert =
         DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
