@@ -163,9 +163,8 @@ TEST_F(OpenFundMinuteViewTest, AnotherFundsRecordOrTrendIsNotDrawn)
         EngineInternals::holdAsOf(EngineInternals::funds(engine()).*owner, "OF519001");
         showChart(240);
         EXPECT_TRUE(texts(record(*chart)).empty());
-        EXPECT_EQ(chart->getTitle(), owner == &FundState::infoOwner
-                ? std::nullopt
-                : std::optional<std::string>("成长先锋"));
+        EXPECT_EQ(chart->getTitle(),
+            owner == &FundState::infoOwner ? std::nullopt : std::optional<std::string>("成长先锋"));
     }
 }
 
