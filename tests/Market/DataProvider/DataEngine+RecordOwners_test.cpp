@@ -23,6 +23,8 @@ using FundPage = DataEngine::FundPage;
 
 // No answer comes later than this after its request went out.
 constexpr double kNetworkLimit = 40;
+// How often the engine sweeps out what waited too long.
+constexpr double kSweepInterval = 2.3;
 
 // Failures are reported to it: none may start a network thread to a server the machine runs.
 class RecordOwners : public QueuedEngineTest {
@@ -261,9 +263,13 @@ TEST_F(RecordOwners, AnAnswerTheServerSkipsShiftsNoLaterOne)
         r.ask(*e, r.first);
         handOverQueue(*e);
         r.ask(*e, r.second);
-        RunLoop::main().advance(kNetworkLimit);
-        EngineInternals::sweepUnanswered(*e);
-        sendWaitingRequests();
+        // The server answers the second request as soon as it goes, which the sweep lets it.
+        for (double waited = 0; queuedOfType(r.type) == 0 && waited <= kNetworkLimit;
+             waited += kSweepInterval) {
+            RunLoop::main().advance(kSweepInterval);
+            EngineInternals::sweepUnanswered(*e);
+            sendWaitingRequests();
+        }
         handOverQueue(*e);
         receive(r.type, r.answer, r.kind);
         EXPECT_TRUE(r.holds(*e, r.second));

@@ -195,6 +195,8 @@ TEST_F(ShownSecurityRecords, AnAnswerIsTakenWhenItsSecurityIsShownAgain)
 
 // No answer comes later than this after its request went out.
 constexpr double kNetworkLimit = 40;
+// How often the engine sweeps out what waited too long.
+constexpr double kSweepInterval = 2.3;
 
 // The request in flight when the user walked on is never answered, or answered later than its
 // pending entry lasts (and asked for again then): the answers for the security shown before are
@@ -205,10 +207,10 @@ TEST_F(ShownSecurityRecords, ASkippedOrLateAnswerNeverCostsTheShownSecurityItsOw
         const char* what;
         double silence;  // seconds before the user walks on
         int lateAnswers;
-        double thenWait;  // seconds until the shown security's request may go
+        double thenWait;  // the longest the shown security's request may wait
     } servers[] = {
         {"the answer is skipped", 1, 0, kNetworkLimit},
-        {"the answer comes after the give-up", DataEngine::kPendingLifetime, 2, 0},
+        {"the answer comes after the give-up", DataEngine::kPendingLifetime, 2, kSweepInterval},
     };
     for (const auto& server : servers) {
         for (const ShownRecord& r : shownRecords()) {
@@ -226,9 +228,13 @@ TEST_F(ShownSecurityRecords, ASkippedOrLateAnswerNeverCostsTheShownSecurityItsOw
             for (int late = 0; late < server.lateAnswers; ++late)
                 receive(r.type, r.beforeAnswer, r.beforeKind);
             EXPECT_EQ(r.held(*e), 0) << "no answer for " << kBefore << " is " << kShown << "'s";
-            RunLoop::main().advance(server.thenWait);
-            EngineInternals::sweepUnanswered(*e);
-            RunLoop::main().runPending();
+            // The server answers the shown security's request as soon as it goes.
+            for (double waited = 0; queuedOfType(r.type) == 0 && waited <= server.thenWait;
+                 waited += kSweepInterval) {
+                RunLoop::main().advance(kSweepInterval);
+                EngineInternals::sweepUnanswered(*e);
+                RunLoop::main().runPending();
+            }
             EngineInternals::handOverQueue(*e);
             receive(r.type, r.shownAnswer);
             EXPECT_EQ(r.held(*e), r.shownHeld);
