@@ -105,7 +105,14 @@ std::vector<uint8_t> NetContext::takeOldest()
         return {};
     std::vector<uint8_t> packet = std::move(ring_.front());
     ring_.pop_front();
+    holdsTaken_ = true;
     return packet;
+}
+
+void NetContext::releaseTaken()
+{
+    std::lock_guard lock(ringMutex_);
+    holdsTaken_ = false;
 }
 
 int NetContext::cancelAll()
@@ -120,4 +127,10 @@ int NetContext::waiting() const
 {
     std::lock_guard lock(ringMutex_);
     return int(ring_.size());
+}
+
+int NetContext::toSendAgain() const
+{
+    std::lock_guard lock(ringMutex_);
+    return int(ring_.size()) + (holdsTaken_ ? 1 : 0);
 }

@@ -57,11 +57,16 @@ public:
 
     // The send ring. Queueing into a full ring drops the oldest packet, never the new one.
     void queue(const uint8_t* data, int size);
-    // The oldest waiting packet, taken out of the ring; empty when none waits.
+    // The oldest waiting packet, taken out of the ring; empty when none waits. The thread holds
+    // it until it went out whole or was dropped (releaseTaken): a failed send keeps it for the
+    // next connection.
     std::vector<uint8_t> takeOldest();
+    void releaseTaken();
     // Drops every waiting packet; how many were dropped.
     int cancelAll();
     int waiting() const;
+    // The packets the next connection sends: those waiting and the one taken and held.
+    int toSendAgain() const;
 
 private:
     void notify(int fd) const;
@@ -81,4 +86,5 @@ private:
     const int workFd_;
     mutable std::mutex ringMutex_;
     std::deque<std::vector<uint8_t>> ring_;
+    bool holdsTaken_ = false;
 };

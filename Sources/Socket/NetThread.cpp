@@ -185,8 +185,10 @@ private:
         if (fd_ < 0 || !hasWork() ||
             CanWrite(fd_, 0, context_.timings().passWaitMs, context_.signals(false)) <= 0)
             return;
-        if (!pending_.empty() && sent_ == 0 && context_.waiting() > kBacklogLimit)
+        if (!pending_.empty() && sent_ == 0 && context_.waiting() > kBacklogLimit) {
             pending_.clear();
+            context_.releaseTaken();
+        }
         if (pending_.empty())
             pending_ = context_.takeOldest();
         if (pending_.empty())
@@ -206,6 +208,7 @@ private:
         if (sent_ == pending_.size()) {
             pending_.clear();
             sent_ = 0;
+            context_.releaseTaken();
         }
     }
 
@@ -368,6 +371,12 @@ int getAskNum()
 {
     const std::shared_ptr<NetContext> context = currentContext();
     return context ? context->waiting() : 0;
+}
+
+int packetsToSendAgain()
+{
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context ? context->toSendAgain() : 0;
 }
 
 std::string getServerAddr()

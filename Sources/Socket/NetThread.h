@@ -41,6 +41,9 @@ int SendNetAsk(const uint8_t* data, int size);
 int CancleNetData();
 // Packets waiting in the ring, 0 without a thread.
 int getAskNum();
+// Packets the thread sends over its next connection: those waiting in the ring and the one it
+// took and has not wholly sent (a failed send keeps it); 0 without a thread.
+int packetsToSendAgain();
 // The thread's server; empty and 0 without a thread.
 std::string getServerAddr();
 int getServerPort();

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/OpenFundDetailView.h"
+#include "Market/View/OpenFundMinuteView.h"
 #include "Market/View/OpenFundNewsListView.h"
 #include "Market/View/OpenFundPageGrids.h"
 #include "Market/ViewController/OpenFundDetailViewController.h"
@@ -194,7 +195,7 @@ TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)
         tapQuoteBar(c.next);
         EXPECT_EQ(e->funds().stockfunc_curIndex, int32_t(c.row));
         EXPECT_EQ(e->funds().openfund_code, fundRow(c.row).code);
-        const std::vector<QuoteRequest> requests = sent();
+        const std::vector<QuoteRequest> requests = exchangedRequests();
         ASSERT_EQ(typesOf(requests), (std::vector<uint16_t>{kFundInfo, kFundTrend}));
         EXPECT_EQ(requests[1].body, text(fundRow(c.row).code));
         EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Trend);
@@ -413,11 +414,7 @@ TEST_F(FundChartScreen, ALateOverviewOfTheLastFundIsNeverDrawnForTheNext)
     tapQuoteBar(true);
     ASSERT_NO_FATAL_FAILURE(exchange());
     tapTab(Page::Overview);
-    const std::vector<Frame> asked = queuedFrames();
-    ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{kOverview});
-    EXPECT_EQ(asked[0].body, text(fundRow(1).code));
-    const std::vector<Bytes> nextFundsRequest = queued();
-    EngineInternals::requestQueue(*e).clear();
+    EXPECT_TRUE(queued().empty()) << "the next fund's overview waits for the last one's answer";
 
     ASSERT_NO_FATAL_FAILURE(carry(lastFundsRequest.at(0)));
     settle();
@@ -425,7 +422,10 @@ TEST_F(FundChartScreen, ALateOverviewOfTheLastFundIsNeverDrawnForTheNext)
     ASSERT_FALSE(lastFundsText.empty());
     EXPECT_TRUE(drawnOn(Page::Overview).empty());
 
-    ASSERT_NO_FATAL_FAILURE(carry(nextFundsRequest.at(0)));
+    const std::vector<Frame> asked = queuedFrames();
+    ASSERT_EQ(typesOf(asked), std::vector<uint16_t>{kOverview});
+    EXPECT_EQ(asked[0].body, text(fundRow(1).code));
+    ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     const std::vector<std::string> drawn = drawnOn(Page::Overview);
     ASSERT_NE(e->funds().openfunddetail, lastFundsText);
@@ -452,6 +452,33 @@ TEST_F(FundChartScreen, PagesHeldForAnotherFundAreAskedForAndNotDrawn)
         manager().popToRootView();
         settle();
     }
+}
+
+// A quick walk: the quote bar walks on before the record and trend of the fund it left were
+// answered. Their late answers are that fund's and never drawn on the next fund's chart, whose
+// own are asked for once they came, and drawn.
+TEST_F(FundChartScreen, AfterAQuickWalkTheTrendOfTheFundLeftIsNeverDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    tapQuoteBar(true);
+    const std::vector<Bytes> fundLeft = queued();
+    ASSERT_EQ(fundLeft.size(), 1u);
+    EngineInternals::requestQueue(*e).clear();  // gone out, its answers still to come
+    tapQuoteBar(true);
+    ASSERT_EQ(e->funds().openfund_code, fundRow(2).code);
+    EXPECT_TRUE(queued().empty()) << "the next fund's record and trend wait for the last's";
+
+    ASSERT_NO_FATAL_FAILURE(carry(fundLeft.at(0), 2));
+    settle();
+    EXPECT_TRUE(textsOf(chart->trendChart()).empty()) << "the fund left's trend is not drawn";
+
+    const std::vector<Frame> asked = queuedFrames();
+    ASSERT_EQ(typesOf(asked), (std::vector<uint16_t>{kFundInfo, kFundTrend}));
+    EXPECT_EQ(asked[0].body, text(fundRow(2).code));
+    EXPECT_EQ(asked[1].body, text(fundRow(2).code));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    EXPECT_FALSE(textsOf(chart->trendChart()).empty());
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
         EXPECT_NE(chart->savDistance, 0u);
         EXPECT_EQ(queued().size(), c.requests.empty() ? 0u : 1u);
         const std::vector<QuoteRequest> received =
-            c.requests.empty() ? std::vector<QuoteRequest>{} : carryToServer();
+            c.requests.empty() ? std::vector<QuoteRequest>{} : exchangedRequests();
         EXPECT_EQ(received.size(), c.requests.size());
         for (std::size_t i = 0; i < std::min(received.size(), c.requests.size()); ++i) {
             EXPECT_EQ(received[i].type, c.requests[i].type) << i;

@@ -1,6 +1,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/Account/AccountFamily.h"
+#include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
@@ -131,4 +132,13 @@ StartupState& EngineInternals::startup(DataEngine& e)
 TimerState& EngineInternals::timers(DataEngine& e)
 {
     return *e.timers_;
+}
+
+void EngineInternals::handOverQueue(DataEngine& e)
+{
+    for (const auto& block : e.requestQueue) {
+        e.requestLedger.handedOver(block->requests);
+        e.noteHandedOver(block->requests);
+    }
+    e.requestQueue.clear();
 }

@@ -27,6 +27,8 @@ struct EngineInternals {
         return e.threadStartedForTesting;
     }
     static void beginGroupPack(DataEngine& e) { e.beginGroupPack(); }
+    // The blocks queued so far go to the network thread, as the engine hands them over.
+    static void handOverQueue(DataEngine& e);
     static void endGroupPack(DataEngine& e) { e.endGroupPack(); }
 
     // The intake steps, fed as the network thread feeds them: received bytes, (bytes, 0) when a
@@ -40,6 +42,8 @@ struct EngineInternals {
         e.procResponse(data, length);
     }
     static void rebuildTenLevelBook(DataEngine& e) { e.rebuildTenLevelBook(); }
+    // One round of the sweep timer: pending entries and owned requests that waited too long.
+    static void sweepUnanswered(DataEngine& e) { e.sweepUnanswered(); }
     // The state of a message family, for tests that set what a screen shows. Defined in
     // EngineInternals.cpp, so that a test recompiles only when a state it includes itself changes.
     static ExchangeRateState& exchangeRates(DataEngine& e);

@@ -9,8 +9,21 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kClockPollMs = 5;
+
+std::chrono::milliseconds steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
 QuoteServer::QuoteServer()
-    : server_([this](int fd, const Waker& stop) { serve(fd, stop); })
+    : clock_(steadyNow)
+    , server_([this](int fd, const Waker& stop) { serve(fd, stop); })
 {
 }
 
@@ -57,8 +70,9 @@ void QuoteServer::serve(int fd, const Waker& stop)
             return;
         cutter.append(buffer, size_t(count));
         while (const auto request = cutter.next()) {
+            const std::chrono::milliseconds arrived = now();
             record(*request);
-            if (!answer(fd, *request, stop))
+            if (!answer(fd, *request, arrived, stop))
                 return;
         }
     }
@@ -79,12 +93,23 @@ template <typename T> std::optional<T> takeFault(std::multimap<uint16_t, T>& fau
 
 }  // namespace
 
-bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
+bool QuoteServer::answer(
+    int fd, const QuoteRequest& request, std::chrono::milliseconds arrived, const Waker& stop)
 {
     const Handler handler = handlerFor(request.type);
     if (!handler) {
         hylog("quote-server: no answer for type %u", unsigned(request.type));
         return true;
+    }
+    if (const std::optional<Lateness> late = takeLateness(request.type)) {
+        if (!late->delay) {
+            hylog("quote-server: answer %u skipped", unsigned(request.type));
+            return true;
+        }
+        hylog("quote-server: answer %u delayed %lld ms", unsigned(request.type),
+            static_cast<long long>(late->delay->count()));
+        if (!waitUntil(arrived + *late->delay, stop))
+            return false;
     }
     std::vector<QuoteReply> replies = handler(request);
     if (const std::optional<MisstatedHeader> header = takeHeaderFault(request.type);
@@ -128,6 +153,56 @@ void QuoteServer::misstateHeaderOfAnswer(uint16_t type, MisstatedHeader header)
 {
     std::lock_guard lock(mutex_);
     headerFaults_.emplace(type, header);
+}
+
+void QuoteServer::skipAnswer(uint16_t type, size_t nth)
+{
+    std::lock_guard lock(mutex_);
+    lateness_.push_back({type, nth, std::nullopt});
+}
+
+void QuoteServer::delayAnswer(uint16_t type, size_t nth, std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(mutex_);
+    lateness_.push_back({type, nth, delay});
+}
+
+void QuoteServer::setClock(Clock clock)
+{
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+}
+
+// Every armed lateness of the type counts the answer; the one it reaches is disarmed.
+std::optional<QuoteServer::Lateness> QuoteServer::takeLateness(uint16_t type)
+{
+    std::lock_guard lock(mutex_);
+    std::optional<Lateness> due;
+    for (Lateness& late : lateness_) {
+        if (late.type == type && --late.countdown == 0 && !due)
+            due = late;
+    }
+    std::erase_if(lateness_, [](const Lateness& late) { return late.countdown == 0; });
+    return due;
+}
+
+std::chrono::milliseconds QuoteServer::now() const
+{
+    Clock clock;
+    {
+        std::lock_guard lock(mutex_);
+        clock = clock_;
+    }
+    return clock();
+}
+
+bool QuoteServer::waitUntil(std::chrono::milliseconds due, const Waker& stop) const
+{
+    while (now() < due) {
+        if (!SocketIO::pause(stop, kClockPollMs))
+            return false;
+    }
+    return true;
 }
 
 std::optional<QuoteServer::MisstatedHeader> QuoteServer::takeHeaderFault(uint16_t type)

@@ -20,6 +20,8 @@ class QuoteServer {
 public:
     // Called on a connection's thread; returns the steps of the answer, in order.
     using Handler = std::function<std::vector<QuoteReply>(const QuoteRequest&)>;
+    // The time the delays of answers are measured by, from any start.
+    using Clock = std::function<std::chrono::milliseconds()>;
 
     QuoteServer();
     ~QuoteServer();
@@ -43,6 +45,14 @@ public:
     // A fault for the next answer of the type: its first packet's header states what `header`
     // gives. Each call spoils one answer.
     void misstateHeaderOfAnswer(uint16_t type, MisstatedHeader header);
+    // The nth answer of the type from now on (1: the next) is never sent; later requests are
+    // answered as before.
+    void skipAnswer(uint16_t type, size_t nth);
+    // The nth answer of the type from now on goes out `delay` after its request came, measured by
+    // the server's clock; its connection answers nothing else meanwhile, in order as ever.
+    void delayAnswer(uint16_t type, size_t nth, std::chrono::milliseconds delay);
+    // The clock the delays wait for (tests pass their manual one); the steady clock unless set.
+    void setClock(Clock clock);
 
     // Every request received since the server was made, in arrival order.
     std::vector<QuoteRequest> received() const;
@@ -55,12 +65,23 @@ public:
 
 private:
     void serve(int fd, const Waker& stop);
-    // False when the connection is to end.
-    bool answer(int fd, const QuoteRequest& request, const Waker& stop);
+    // False when the connection is to end. `arrived` is the request's time by the server's clock.
+    bool answer(
+        int fd, const QuoteRequest& request, std::chrono::milliseconds arrived, const Waker& stop);
     Handler handlerFor(uint16_t type) const;
     // The bytes to send before closing, when a fault is armed for the type (and disarms it).
     std::optional<size_t> takeCloseFault(uint16_t type);
     std::optional<MisstatedHeader> takeHeaderFault(uint16_t type);
+    // What becomes of this answer of the type: nothing (it goes at once), skipped, or delayed.
+    struct Lateness {
+        uint16_t type;
+        size_t countdown;                                // answers of the type until this one
+        std::optional<std::chrono::milliseconds> delay;  // none: never sent
+    };
+    std::optional<Lateness> takeLateness(uint16_t type);
+    std::chrono::milliseconds now() const;
+    // False when the server stopped while the answer waited.
+    bool waitUntil(std::chrono::milliseconds due, const Waker& stop) const;
     void record(const QuoteRequest& request);
 
     mutable std::mutex mutex_;
@@ -68,6 +89,8 @@ private:
     std::map<uint16_t, Handler> handlers_;
     std::multimap<uint16_t, size_t> closeFaults_;
     std::multimap<uint16_t, MisstatedHeader> headerFaults_;
+    std::vector<Lateness> lateness_;
+    Clock clock_;
     std::vector<QuoteRequest> received_;
     LoopbackServer server_;  // last: its threads stop before the fields above go
 };

@@ -1,6 +1,7 @@
 // The quote server on its own, for local runs of the client: plausible answers on 127.0.0.1 until
 // interrupted. Usage: quote-server [--port N] [--seed N] [--session full|morning] [--clock HH:MM]
 //                     [--extras full|empty] [--trends plain|compressed]
+//                     [--skip TYPE:N]... [--late TYPE:N:SECONDS]...
 //   --port     default 12346; 0 picks a free port
 //   --seed     another market than the default one: other share and contract codes and list
 //              lengths, around the same indexes and futures classes
@@ -10,6 +11,9 @@
 //              synchronisation answered with empty bodies (default "full")
 //   --trends   "compressed": incremental minute-trend requests answered with the whole day
 //              compressed, as the first request is (default "plain")
+//   --skip     the Nth answer of the message type is never sent
+//   --late     the Nth answer of the message type goes SECONDS after its request came; the
+//              connection answers nothing else meanwhile
 #include "Foundation/Log.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
@@ -21,15 +25,26 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr long kDefaultPort = 12346;
 
+constexpr long kLongestLateness = 3600;
+
+// The Nth answer of a type, skipped (no delay) or sent late.
+struct LateAnswer {
+    uint16_t type = 0;
+    size_t nth = 0;
+    std::optional<long> seconds;
+};
+
 struct ServerOptions {
     long port = kDefaultPort;
     PlausibleMarket::Choice market;
     AnswerManner manner;
+    std::vector<LateAnswer> lateAnswers;
 };
 
 // A whole decimal number in [0, most]; none for anything else.
@@ -53,6 +68,20 @@ std::optional<int32_t> parseClock(const char* text)
     const bool inSession = (time >= 930 && time <= PlausibleMarket::kMidday) ||
         (time >= 1301 && time <= PlausibleMarket::kClose);
     return inSession ? std::optional(time) : std::nullopt;
+}
+
+// TYPE:N for a skipped answer, TYPE:N:SECONDS for a late one; none for anything else.
+std::optional<LateAnswer> parseLateAnswer(const char* text, bool late)
+{
+    unsigned type = 0, nth = 0;
+    long seconds = 0;
+    int used = 0;
+    const int fields = late ? std::sscanf(text, "%5u:%6u:%5ld%n", &type, &nth, &seconds, &used)
+                            : std::sscanf(text, "%5u:%6u%n", &type, &nth, &used);
+    if (fields != (late ? 3 : 2) || text[used] != '\0' || type > 0xffff || nth == 0 ||
+        seconds < 0 || seconds > kLongestLateness)
+        return std::nullopt;
+    return LateAnswer{uint16_t(type), nth, late ? std::optional(seconds) : std::nullopt};
 }
 
 // The switch's value, when it is one of its two words: false for the first, true for the second.
@@ -102,6 +131,11 @@ std::optional<ServerOptions> parseOptions(int argc, char** argv)
                 return std::nullopt;
             (name == "--extras" ? options.manner.extrasEmpty : options.manner.trendsCompressed) =
                 *on;
+        } else if (name == "--skip" || name == "--late") {
+            const std::optional<LateAnswer> late = parseLateAnswer(value, name == "--late");
+            if (!late)
+                return std::nullopt;
+            options.lateAnswers.push_back(*late);
         } else {
             return std::nullopt;
         }
@@ -116,7 +150,8 @@ int main(int argc, char** argv)
     const std::optional<ServerOptions> options = parseOptions(argc, argv);
     if (!options) {
         hylog("usage: quote-server [--port N] [--seed N] [--session full|morning] [--clock HH:MM] "
-              "[--extras full|empty] [--trends plain|compressed]");
+              "[--extras full|empty] [--trends plain|compressed] [--skip TYPE:N]... "
+              "[--late TYPE:N:SECONDS]...");
         return 2;
     }
     blockStopSignals();
@@ -124,6 +159,12 @@ int main(int argc, char** argv)
     PlausibleMarket::choose(options->market);
     QuoteServer server;
     installPlausibleAnswers(server, options->manner);
+    for (const LateAnswer& late : options->lateAnswers) {
+        if (late.seconds)
+            server.delayAnswer(late.type, late.nth, std::chrono::seconds(*late.seconds));
+        else
+            server.skipAnswer(late.type, late.nth);
+    }
     if (!server.start(uint16_t(options->port)))
         return 1;
     hylog("quote-server: listening on 127.0.0.1:%u", unsigned(server.port()));

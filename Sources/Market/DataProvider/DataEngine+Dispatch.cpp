@@ -131,7 +131,7 @@ void logGeneration(const AnswerRoute& route, const Answer& a, uint8_t currentTag
 // a late answer of the security shown before is not the new one's.
 bool ofShownSecurity(const DataEngine& e, const AnswerRoute& route, const RecordOwner* owner)
 {
-    return !(route.flags & OfShownSecurity) || (owner && owner->answerIsFor(e.security().stk_code));
+    return !route.shown || (owner && owner->answerIsFor(route.shown(e, *owner)));
 }
 
 void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t currentTagId,
@@ -211,6 +211,16 @@ void postResponseNotification()
 
 }  // namespace
 
+std::string_view AnswerRouting::shownSecurity(const DataEngine& e, const RecordOwner&)
+{
+    return e.security().stk_code;
+}
+
+std::string_view AnswerRouting::lastAskedFor(const DataEngine&, const RecordOwner& owner)
+{
+    return owner.wanted();
+}
+
 std::span<const AnswerRoute> AnswerRouting::answerRoutes()
 {
     static const std::vector<AnswerRoute> merged = mergeFamilyRoutes();
@@ -225,7 +235,7 @@ std::span<const AnswerRoute> AnswerRouting::answerRoutes()
 void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
 {
     if (!data || length == 0)
-        connectionEnded(getAskNum());
+        connectionEnded(packetsToSendAgain());
     if (!data) {
         networkFailure(int(length));
         return;
@@ -331,8 +341,11 @@ void DataEngine::procResponse(const uint8_t* data, int length)
             dispatchAnswer(*this, *route, *answer, current, owner);
         if (alive.expired())
             return;
-        if (owner)
+        if (owner) {
             owner->answerEnds();
+            if (owner->waitingMayGo())
+                sendWaitingAsksSoon();
+        }
         if (!emptyBody)
             continue;
         if (answer->type == 0)

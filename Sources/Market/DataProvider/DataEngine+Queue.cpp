@@ -109,6 +109,7 @@ void DataEngine::doSendRequest()
             break;
         } else {
             requestLedger.handedOver(block->requests);
+            noteHandedOver(block->requests);
         }
         requestQueue.erase(requestQueue.begin());
     }
@@ -187,7 +188,8 @@ void DataEngine::initialRequest()
     });
 }
 
-// Drops what waits in the request queue and the send ring.
+// Drops what waits in the request queue and the send ring, and the requests their owners hold
+// back.
 // Asking again replaces what still waits to go out: a copy left in the ring or the queue would
 // follow the new one once the server answers, built with the state of its own time.
 // The blocks waiting in the ring are the newest handed over, those in the queue newer still: their
@@ -197,6 +199,7 @@ void DataEngine::dropUnsentRequests()
     const RequestSerial firstQueued = firstSerialNotHandedOver();
     const RequestSerial firstDropped = requestLedger.firstOfNewest(CancleNetData(), firstQueued);
     requestQueue.clear();
+    dropWaitingAsks();
     dropUnanswerable({firstDropped, firstSerialNotHandedOver()});
 }
 
@@ -266,7 +269,7 @@ void DataEngine::timerListeningFired(Timer& timer)
 {
     HY_TRACE("timerListening");
     if (timer.isValid())
-        clearRequestObserver(-1);
+        sweepUnanswered();
 }
 
 // The device's network activity indicator is on while requests are pending.

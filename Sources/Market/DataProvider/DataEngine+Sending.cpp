@@ -47,7 +47,8 @@ bool DataEngine::isStartingUp() const
 }
 
 // Sends one built request (header and body, length bytes): stamps its tag byte, records it
-// as pending and appends it to the open group, or queues it alone and starts sending. A lone
+// as pending and appends it to the open group, or queues it alone and starts sending. A request
+// whose record's owner holds it back waits there instead, to be sent by itself later. A lone
 // index-bar request goes with the server-time packet and, when logged in, the session packet
 // in front.
 void DataEngine::sendRequest(uint8_t* packet, int length)
@@ -56,6 +57,8 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
         hylog("request of %d bytes refused: it has no header", length);
         return;
     }
+    if (holdsBackOwnedRequest({packet, std::size_t(length)}))
+        return;
     networkState().isbusy = true;
     NotificationCenter::defaultCenter().post("kRequestNotification");
 

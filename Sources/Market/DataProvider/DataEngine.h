@@ -42,6 +42,7 @@ class DataEngineObserver;
 // Transport records.
 class RequestData;
 class DataBlock;
+class RecordOwner;
 class StartupDelegate;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
@@ -171,11 +172,19 @@ private:
     void dropUnsentRequests();
 
     // The owners of records whose answers carry no code (DataEngine+RecordOwners.cpp).
+    const std::vector<RecordOwner*>& recordOwners();
+    bool holdsBackOwnedRequest(std::span<const uint8_t> packet);
     void noteOwnedRequest(uint16_t type, RequestSerial serial);
+    void noteHandedOver(SerialRange requests);
     RequestSerial firstSerialNotHandedOver() const;
-    void connectionEnded(int blocksStillInRing);
+    void connectionEnded(int blocksToSendAgain);
     void giveUpUnanswered(uint16_t type);
     void dropUnanswerable(SerialRange lost);
+    void expireUnanswerable();
+    void sendWaitingAsksSoon();
+    void sendWaitingAsks();
+    void dropWaitingAsks();
+    void sweepUnanswered();
 
     // The engine's own steps; tests reach them through EngineInternals, the engine's file-local
     // helpers through EngineSteps.
@@ -223,6 +232,7 @@ private:
          addHeartBeatPack = false;
     Ref<DataBlock> groupdata;
     RequestLedger requestLedger;
+    std::vector<RecordOwner*> recordOwners_;  // every owner a route names, found on first use
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
     // Runs between the start of a network thread and the hand-over of the queue; tests end the

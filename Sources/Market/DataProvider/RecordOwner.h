@@ -2,23 +2,36 @@
 
 #include "Market/DataProvider/RequestSerial.h"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whose security a held record is, for answers that carry no code. The owner keeps the codes of
-// its requests in flight, oldest first: answers come in the order their requests went out, so
-// each answer, read or dropped, is the oldest request's, and a late answer to a superseded
-// request is credited to the code that request named, never to the newer one. A page shows the
-// record only for the security it shows.
+// its requests that may still be answered, oldest first, and lets requests of only one code be
+// among them: a request for the same code goes at once, one for another code waits until none of
+// the others may still be answered (the newest waiting one supersedes those before it). Answers
+// come in the order their requests went out, so each answer, read or dropped, is the oldest
+// request's, and whatever the server skips or delays, it is certainly of that one code. A page
+// shows the record only for the security it shows.
 //
-// The engine does the rest for an owner its answer's route names: it tells the owner the number
-// each request went out with, opens and closes every answer to it (a garbled, empty or stale one
-// too), and removes the requests that can no longer be answered (dropped before they went out,
-// or their connection ended).
+// The engine does the rest for an owner its answer's route names: it holds back and later sends
+// the waiting request, tells the owner the number each request went out with and when it was
+// handed to the network, opens and closes every answer to it (a garbled, empty or stale one too),
+// and removes the requests that can no longer be answered (dropped before they went out, their
+// connection ended, or handed over longer ago than any answer can take).
 class RecordOwner {
 public:
+    // A request as the engine sends it again: the code it asks for, its packet and request kind.
+    struct Request {
+        std::string code;
+        std::vector<uint8_t> packet;
+        uint8_t kind = 0;
+    };
+
     // A request for the record of code is about to go out.
     void ask(std::string_view code);
     // The answer being read replaced the record: the record is of the request it answers.
@@ -31,26 +44,48 @@ public:
     bool answerAddsToHeld() const { return answerIsFor(held_); }
     // Whether the answer being read answers a request for code.
     bool answerIsFor(std::string_view code) const { return answeringCode() == code; }
+    // The code of the newest request asked for, sent or waiting: the record its page wants.
+    std::string_view wanted() const;
 
-    // The engine's side. The latest ask went out as request serial; a request of the owner's
-    // kind sent without an ask is of nobody.
+    // The engine's side. Whether the request about to go out (the latest ask's, or of nobody
+    // without one) goes now; when it does not, it waits, as packet, until the line is clear.
+    bool admits(std::span<const uint8_t> packet, uint8_t kind);
+    // The request just admitted went out as request serial.
     void sent(RequestSerial serial);
+    // The requests in the range were handed to the network at time `now` (seconds), or are to
+    // go again over the next connection from then on.
+    void handedOver(SerialRange requests, double now);
     // An answer to the oldest request in flight arrives; it is settled or dropped in between.
     void answerBegins();
     void answerEnds() { answering_.reset(); }
     // The requests in the range will never be answered.
     void dropUnanswerable(SerialRange lost);
+    // Requests handed over before `since` will never be answered.
+    void expire(double since);
+    // The waiting request, once no request of another code may still be answered.
+    bool waitingMayGo() const;
+    std::optional<Request> takeWaiting();
+    // The latest request sent, to ask for once more when its answer is overdue: none when a
+    // newer one waits or it was already asked for again.
+    std::optional<Request> takeToAskAgain();
+    // What waits was dropped with the queue.
+    void dropWaiting() { waiting_.reset(); }
 
 private:
-    struct Request {
+    struct InFlight {
         std::string code;
         std::optional<RequestSerial> serial;  // none until it went out
+        std::optional<double> handedOverAt;   // none until handed to the network
     };
 
     std::string takeOldest();
     std::string_view answeringCode() const;
+    bool holdsOtherThan(std::string_view code) const;
 
-    std::deque<Request> inFlight_;
+    std::deque<InFlight> inFlight_;
+    std::optional<Request> waiting_;
+    std::optional<Request> latest_;
+    bool latestAskedAgain_ = false, askingAgain_ = false;
     std::optional<std::string> answering_;
     std::string held_;
     friend struct EngineInternals;

@@ -31,11 +31,12 @@ const char* const kPanelTitles[] = {"日期", "净值", "累计"};
 
 using Trend = std::vector<std::shared_ptr<OpenFundTrendItem>>;
 
-// The trend while the fund's static record is held as well; none otherwise.
+// The trend while the fund's static record is held as well, both of the chart's fund; none
+// otherwise.
 const Trend* drawnTrend()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.funds().openfund_static == nullptr || engine.funds().openfundtrendlist.empty()) {
+    if (!engine.holdsFundChartOf(engine.funds().openfund_code)) {
         return nullptr;
     }
     return &engine.funds().openfundtrendlist;
@@ -100,11 +101,11 @@ void OpenFundMinuteView::responseOpenFundTrend(const void*)
 
 std::optional<std::string> OpenFundMinuteView::getTitle() const
 {
-    const auto& fund = DataEngine::Instance().funds().openfund_static;
-    if (fund == nullptr) {
+    const FundState& funds = DataEngine::Instance().funds();
+    if (funds.openfund_static == nullptr || !funds.infoOwner.isOf(funds.openfund_code)) {
         return std::nullopt;
     }
-    return fund->getNameString();
+    return funds.openfund_static->getNameString();
 }
 
 void OpenFundMinuteView::clearViewData()

@@ -66,8 +66,9 @@ void OpenFundMinuteViewController::refreshPage(Page page, bool force)
 
 void OpenFundMinuteViewController::refreshTrend(bool force)
 {
-    const FundState& funds = DataEngine::Instance().funds();
-    if (!force && funds.openfund_static && !funds.openfundtrendlist.empty()) {
+    const DataEngine& e = DataEngine::Instance();
+    const FundState& funds = e.funds();
+    if (!force && e.holdsFundChartOf(funds.openfund_code)) {
         minuteView->setNeedsDisplay();
         return;
     }

@@ -135,7 +135,7 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
     e->requestMargLevel2MinDDX();
     e->requestMargLevel2MinDiffer();
     e->requestMargLevel2BuySellVol();
-    e->requestLevel2BuySellVol("SZ000001");
+    e->requestLevel2BuySellVol("SH600000");
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 4u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     const struct {

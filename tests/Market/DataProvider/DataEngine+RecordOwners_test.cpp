@@ -2,6 +2,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
 #include "Market/DataProvider/Minute/TickState.h"
@@ -19,6 +20,11 @@ namespace futures = FuturesAnswerFixtures;
 namespace marks = MarkAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using FundPage = DataEngine::FundPage;
+
+// No answer comes later than this after its request went out.
+constexpr double kNetworkLimit = 40;
+// How often the engine sweeps out what waited too long.
+constexpr double kSweepInterval = 2.3;
 
 // Failures are reported to it: none may start a network thread to a server the machine runs.
 class RecordOwners : public QueuedEngineTest {
@@ -95,6 +101,18 @@ const std::vector<OwnedRecord>& ownedRecords()
             [](const DataEngine& e, const std::string& code) {
                 return e.ticks().minuteValuesOwner.isOf(code);
             }},
+        {"fund chart record", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundInfo(code); }, 2310, 0,
+            fund::fundInfo("OF160105", "南方积配", 1, 4),
+            [](const DataEngine& e, const std::string& code) {
+                return e.funds().openfund_static && e.funds().infoOwner.isOf(code);
+            }},
+        {"fund value trend", "OF160105", "OF519001",
+            [](DataEngine& e, const std::string& code) { e.requestOpenFundTrend(code); }, 2311, 0,
+            fund::valueRows({{20101231, 10230, 10110}}),
+            [](const DataEngine& e, const std::string& code) {
+                return !e.funds().openfundtrendlist.empty() && e.funds().trendOwner.isOf(code);
+            }},
     };
     return records;
 }
@@ -102,11 +120,17 @@ const std::vector<OwnedRecord>& ownedRecords()
 // The blocks queued so far go out, as the network thread takes them.
 void handOverQueue(DataEngine& e)
 {
-    EngineInternals::requestQueue(e).clear();
+    EngineInternals::handOverQueue(e);
+}
+
+// What waits for its line to clear goes, as the run loop turns.
+void sendWaitingRequests()
+{
+    RunLoop::main().runPending();
 }
 
 // Answers come in the order their requests went out: the first fund's answer arriving after the
-// second was asked for is the first fund's, never the second's.
+// second was asked for is the first fund's, never the second's, which goes once the first's came.
 TEST_F(RecordOwners, ALateAnswerIsCreditedToTheRequestItAnswers)
 {
     for (const OwnedRecord& r : ownedRecords()) {
@@ -116,9 +140,11 @@ TEST_F(RecordOwners, ALateAnswerIsCreditedToTheRequestItAnswers)
         receive(r.type, r.answer, r.kind);
         EXPECT_FALSE(r.holds(*e, r.second)) << "the late answer is the first one's";
         EXPECT_TRUE(r.holds(*e, r.first));
+        sendWaitingRequests();
         receive(r.type, r.answer, r.kind);
         EXPECT_TRUE(r.holds(*e, r.second));
         EXPECT_FALSE(r.holds(*e, r.first));
+        handOverQueue(*e);
     }
 }
 
@@ -131,20 +157,44 @@ TEST_F(RecordOwners, ADroppedAnswerStillAnswersItsRequest)
             SCOPED_TRACE(std::string(r.name) + (dropped.empty() ? ", empty" : ", garbled"));
             r.ask(*e, r.first);
             r.ask(*e, r.second);
-            r.ask(*e, r.first);
             receive(r.type, dropped, r.kind);
+            sendWaitingRequests();
             receive(r.type, r.answer, r.kind);
             EXPECT_TRUE(r.holds(*e, r.second));
             EXPECT_FALSE(r.holds(*e, r.first));
+            r.ask(*e, r.first);
             receive(r.type, r.answer, r.kind);
             EXPECT_TRUE(r.holds(*e, r.first));
+            handOverQueue(*e);
         }
     }
 }
 
-// Requests that will never be answered leave the line, so the next answer is the next request's;
-// a request still waiting to go out when the connection ended goes over the next one and is
-// answered first. One unanswered for the pending lifetime is given up as its pending entry is.
+// Requests of one code go one after another; a request for another code waits while one may
+// still be answered, and the newest waiting one stands for the page: asking for the first code
+// again, or for a third, drops the request that waited.
+TEST_F(RecordOwners, ARequestForAnotherCodeWaitsAndTheNewestAskStands)
+{
+    for (const OwnedRecord& r : ownedRecords()) {
+        SCOPED_TRACE(r.name);
+        r.ask(*e, r.first);
+        r.ask(*e, r.first);
+        EXPECT_EQ(queuedOfType(r.type), 2u) << "the same code goes at once";
+        r.ask(*e, r.second);
+        r.ask(*e, r.first);
+        EXPECT_EQ(queuedOfType(r.type), 3u) << "the second waited, then gave way";
+        handOverQueue(*e);
+        for (int answer = 0; answer < 3; ++answer)
+            receive(r.type, r.answer, r.kind);
+        sendWaitingRequests();
+        EXPECT_TRUE(queuedTypes().empty()) << "nothing waited any more";
+        EXPECT_TRUE(r.holds(*e, r.first));
+    }
+}
+
+// Requests that will never be answered leave the line, so the next request goes at once and the
+// next answer is its; a request still waiting to go out when the connection ended goes over the
+// next one and is answered first.
 TEST_F(RecordOwners, OnlyRequestsThatCanNoLongerBeAnsweredLeaveTheLine)
 {
     const struct {
@@ -167,11 +217,14 @@ TEST_F(RecordOwners, OnlyRequestsThatCanNoLongerBeAnsweredLeaveTheLine)
             false},
         {"the queue was cleared before the request went out",
             [](DataEngine& e) { e.clearRequestQueue(true); }, false},
-        {"the request went unanswered for the pending lifetime",
+        {"the request, and the one asked again, went unanswered for longer than any answer takes",
             [](DataEngine& e) {
                 handOverQueue(e);
                 RunLoop::main().advance(DataEngine::kPendingLifetime);
-                e.clearRequestObserver(-1);
+                EngineInternals::sweepUnanswered(e);
+                handOverQueue(e);
+                RunLoop::main().advance(kNetworkLimit);
+                EngineInternals::sweepUnanswered(e);
             },
             false},
         {"the connection ended before the request went out",
@@ -192,11 +245,66 @@ TEST_F(RecordOwners, OnlyRequestsThatCanNoLongerBeAnsweredLeaveTheLine)
                 EXPECT_TRUE(r.holds(*e, r.first));
                 EXPECT_FALSE(r.holds(*e, r.second));
             }
+            sendWaitingRequests();
             receive(r.type, r.answer, r.kind);
             EXPECT_TRUE(r.holds(*e, r.second));
             EXPECT_FALSE(r.holds(*e, r.first));
             handOverQueue(*e);
         }
+    }
+}
+
+// The server never answers the first request: the request for the next code waits until no
+// answer can come for the first any more, and the answer to it is its own, as are those after it.
+TEST_F(RecordOwners, AnAnswerTheServerSkipsShiftsNoLaterOne)
+{
+    for (const OwnedRecord& r : ownedRecords()) {
+        SCOPED_TRACE(r.name);
+        r.ask(*e, r.first);
+        handOverQueue(*e);
+        r.ask(*e, r.second);
+        // The server answers the second request as soon as it goes, which the sweep lets it.
+        for (double waited = 0; queuedOfType(r.type) == 0 && waited <= kNetworkLimit;
+             waited += kSweepInterval) {
+            RunLoop::main().advance(kSweepInterval);
+            EngineInternals::sweepUnanswered(*e);
+            sendWaitingRequests();
+        }
+        handOverQueue(*e);
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.second));
+        EXPECT_FALSE(r.holds(*e, r.first));
+        r.ask(*e, r.first);
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.first)) << "a later walk is not shifted either";
+        handOverQueue(*e);
+    }
+}
+
+// An answer later than the pending lifetime but within the network limit: the request is asked
+// for again when its pending entry is given up, and the late answer and the one asked again are
+// both the first code's, never the next one's the user walked to meanwhile.
+TEST_F(RecordOwners, AnAnswerLaterThanTheGiveUpIsStillTheRequestsItAnswers)
+{
+    for (const OwnedRecord& r : ownedRecords()) {
+        SCOPED_TRACE(r.name);
+        r.ask(*e, r.first);
+        handOverQueue(*e);
+        RunLoop::main().advance(DataEngine::kPendingLifetime);
+        EngineInternals::sweepUnanswered(*e);
+        EXPECT_EQ(queuedOfType(r.type), 1u) << "asked for again";
+        handOverQueue(*e);
+        r.ask(*e, r.second);
+        RunLoop::main().advance(3);
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.first));
+        EXPECT_FALSE(r.holds(*e, r.second)) << "the late answer is the first code's";
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.first));
+        sendWaitingRequests();
+        handOverQueue(*e);
+        receive(r.type, r.answer, r.kind);
+        EXPECT_TRUE(r.holds(*e, r.second));
     }
 }
 

@@ -172,6 +172,7 @@ TEST_F(ShownSecurityRecords, ALateAnswerOfTheSecurityShownBeforeIsNeverTheShownO
         receive(2204, orderBook());  // the book the ten-level rows complete is the shown one's
         receive(r.type, r.beforeAnswer, r.beforeKind);
         EXPECT_EQ(r.held(*e), 0) << "the answer for " << kBefore << " is not " << kShown << "'s";
+        RunLoop::main().runPending();
         receive(r.type, r.shownAnswer);
         EXPECT_EQ(r.held(*e), r.shownHeld);
         forgetShownRecords(*e);
@@ -190,6 +191,73 @@ TEST_F(ShownSecurityRecords, AnAnswerIsTakenWhenItsSecurityIsShownAgain)
     EXPECT_EQ(e->level2().minddx_count, 3);
     receive(2922, runningDDX({40, 50}));
     EXPECT_EQ(e->level2().minddx_count, 3) << kShown << "'s answer is dropped";
+}
+
+// No answer comes later than this after its request went out.
+constexpr double kNetworkLimit = 40;
+// How often the engine sweeps out what waited too long.
+constexpr double kSweepInterval = 2.3;
+
+// The request in flight when the user walked on is never answered, or answered later than its
+// pending entry lasts (and asked for again then): the answers for the security shown before are
+// dropped, and the shown security's own answer, asked for once no other can come, is taken.
+TEST_F(ShownSecurityRecords, ASkippedOrLateAnswerNeverCostsTheShownSecurityItsOwn)
+{
+    const struct {
+        const char* what;
+        double silence;  // seconds before the user walks on
+        int lateAnswers;
+        double thenWait;  // the longest the shown security's request may wait
+    } servers[] = {
+        {"the answer is skipped", 1, 0, kNetworkLimit},
+        {"the answer comes after the give-up", DataEngine::kPendingLifetime, 2, kSweepInterval},
+    };
+    for (const auto& server : servers) {
+        for (const ShownRecord& r : shownRecords()) {
+            SCOPED_TRACE(std::string(server.what) + ": " + r.name);
+            open(*e, kBefore);
+            (r.askBefore ? r.askBefore : r.ask)(*e, kBefore);
+            EngineInternals::handOverQueue(*e);
+            RunLoop::main().advance(server.silence);
+            EngineInternals::sweepUnanswered(*e);
+            EngineInternals::handOverQueue(*e);
+            open(*e, kShown);
+            forgetShownRecords(*e);
+            r.ask(*e, kShown);
+            receive(2204, orderBook());
+            for (int late = 0; late < server.lateAnswers; ++late)
+                receive(r.type, r.beforeAnswer, r.beforeKind);
+            EXPECT_EQ(r.held(*e), 0) << "no answer for " << kBefore << " is " << kShown << "'s";
+            // The server answers the shown security's request as soon as it goes.
+            for (double waited = 0; queuedOfType(r.type) == 0 && waited <= server.thenWait;
+                 waited += kSweepInterval) {
+                RunLoop::main().advance(kSweepInterval);
+                EngineInternals::sweepUnanswered(*e);
+                RunLoop::main().runPending();
+            }
+            EngineInternals::handOverQueue(*e);
+            receive(r.type, r.shownAnswer);
+            EXPECT_EQ(r.held(*e), r.shownHeld);
+            forgetShownRecords(*e);
+            EngineInternals::requestObserver(*e).clear();
+        }
+    }
+}
+
+// A web page's link asks for the attention trends of a stock other than the one open: its
+// answers are taken for the attention screen the link opens.
+TEST_F(ShownSecurityRecords, TheAttentionTrendsALinkAsksForAreTaken)
+{
+    for (const ShownRecord& r : shownRecords()) {
+        if (r.type != 2960 && r.type != 2962)
+            continue;
+        SCOPED_TRACE(r.name);
+        open(*e, kBefore);
+        r.ask(*e, kShown);
+        receive(r.type, r.shownAnswer);
+        EXPECT_EQ(r.held(*e), r.shownHeld);
+        forgetShownRecords(*e);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double kTop = 20;  // below the status bar
+constexpr const char* kFund = "OF160105";
 
 }  // namespace
 
@@ -27,9 +28,13 @@ protected:
     static DataEngine& engine() { return DataEngine::Instance(); }
 
     // A fund of four digits with `count` dates, the unit value rising from 1.0000 by `step` and
-    // the accumulated value 0.5000 above it.
+    // the accumulated value 0.5000 above it, held as the chart's fund's.
     static void holdFund(int count, int32_t step = 10)
     {
+        FundState& funds = EngineInternals::funds(engine());
+        funds.openfund_code = kFund;
+        EngineInternals::holdAsOf(funds.infoOwner, kFund);
+        EngineInternals::holdAsOf(funds.trendOwner, kFund);
         EngineInternals::funds(engine()).openfund_static = std::make_shared<OpenFundStatic>();
         EngineInternals::funds(engine()).openfund_static->name = "成长先锋";
         EngineInternals::funds(engine()).openfund_static->type = 2;
@@ -147,6 +152,20 @@ TEST_F(OpenFundMinuteViewTest, OnePointDrawsNoLinesAndNoDates)
     host.touchDown({chart->rtMin().x + 200, kTop + 100});
     EXPECT_EQ(chart->selectedIndex(), 0);
     EXPECT_DOUBLE_EQ(chart->crossView().segments()[0].from.x, chart->rtMin().x);
+}
+
+// The record and the trend are drawn only while both are the chart's fund's: after a quick walk
+// the engine may hold those of the fund left.
+TEST_F(OpenFundMinuteViewTest, AnotherFundsRecordOrTrendIsNotDrawn)
+{
+    for (RecordOwner FundState::*owner : {&FundState::infoOwner, &FundState::trendOwner}) {
+        holdFund(30, 100);
+        EngineInternals::holdAsOf(EngineInternals::funds(engine()).*owner, "OF519001");
+        showChart(240);
+        EXPECT_TRUE(texts(record(*chart)).empty());
+        EXPECT_EQ(chart->getTitle(),
+            owner == &FundState::infoOwner ? std::nullopt : std::optional<std::string>("成长先锋"));
+    }
 }
 
 TEST_F(OpenFundMinuteViewTest, LabelsAndDatesReadTheFund)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -110,4 +112,36 @@ TEST_F(QuoteServerTest, StopsWithAnOpenConnectionAndRestarts)
     ASSERT_TRUE(again.send(RawSocketClient::request(0x41, 2201, 0, {})));
     EXPECT_EQ(again.receive(kShortAnswer.size()), kShortAnswer);
     EXPECT_EQ(server.acceptedConnections(), 1u);
+}
+
+// The second answer of the type is never sent; the first and the third are, and other types'.
+TEST_F(QuoteServerTest, SkipsTheNthAnswerOfAType)
+{
+    server.skipAnswer(2201, 2);
+    const auto minute = RawSocketClient::request(0x41, 2201, 0, {});
+    ASSERT_TRUE(client.send(minute));
+    EXPECT_EQ(client.receive(kShortAnswer.size()), kShortAnswer);
+    ASSERT_TRUE(client.send(minute));
+    ASSERT_TRUE(server.waitForRequests(2, 2s));
+    EXPECT_TRUE(client.staysQuiet(50));
+    ASSERT_TRUE(client.send(concat(RawSocketClient::request(0x82, 2944, 0, {}), minute)));
+    EXPECT_EQ(client.receive(kLongAnswer.size() + kShortAnswer.size()),
+        concat(kLongAnswer, kShortAnswer));
+}
+
+// The first answer of the type waits for the server's clock to pass its delay, and the answers
+// asked for after it follow it, in order.
+TEST_F(QuoteServerTest, SendsTheNthAnswerOfATypeAfterItsDelay)
+{
+    std::atomic<int64_t> now{0};
+    server.setClock([&now] { return std::chrono::milliseconds(now.load()); });
+    server.delayAnswer(2201, 1, 20s);
+    ASSERT_TRUE(client.send(concat(
+        RawSocketClient::request(0x41, 2201, 0, {}), RawSocketClient::request(0x82, 2944, 0, {}))));
+    ASSERT_TRUE(server.waitForRequests(1, 2s));
+    now = 19999;
+    EXPECT_TRUE(client.staysQuiet(50));
+    now = 20000;
+    EXPECT_EQ(client.receive(kShortAnswer.size() + kLongAnswer.size()),
+        concat(kShortAnswer, kLongAnswer));
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 // How the dispatch hands an answer to its message family: the answer as a route sees it, the
@@ -44,7 +45,6 @@ enum RouteFlag : uint8_t {
     Compressible = 4,           // a body with the compressed attribute is expanded before reading
     LogsGeneration = 8,         // a body logs the current generation and its own
     LogsMinuteGeneration = 16,  // the same for a minute trend, with its request kind
-    OfShownSecurity = 32,       // dropped unless its owner credits it to the security shown
 };
 
 // The short names the rows are written with.
@@ -57,6 +57,9 @@ using Announce = void (*)(DataEngine&, const Answer&);
 // The owner of the record an answer of the request kind replaces, for answers that carry no code;
 // null when the kind has none.
 using OwnerOf = RecordOwner* (*)(DataEngine&, uint8_t kind);
+// The code of the security whose record the family's page shows, for records only ever that
+// security's.
+using ShownBy = std::string_view (*)(const DataEngine&, const RecordOwner&);
 
 struct AnswerRoute {
     uint16_t type;
@@ -68,6 +71,8 @@ struct AnswerRoute {
     const char* ignored = nullptr;             // logged for a stale answer
     const char* ignoredIncremental = nullptr;  // the same for request kind 1, when it differs
     OwnerOf owner = nullptr;                   // null: the answer names its security itself
+    // Not null: an answer its owner credits to another code than the one shown is dropped.
+    ShownBy shown = nullptr;
 };
 
 // The route of an answer type, or null when none reads it.
@@ -112,6 +117,12 @@ template <typename Family, auto Owner> RecordOwner* ownedBy(DataEngine& e, uint8
 {
     return &Family::of(e).recordOwner(Owner);
 }
+
+// The security the engine shows, for the pages of the security open.
+std::string_view shownSecurity(const DataEngine& e, const RecordOwner& owner);
+// The security last asked for, for a page that shows whichever it asked for (a link may ask for
+// another than the one open).
+std::string_view lastAskedFor(const DataEngine& e, const RecordOwner& owner);
 
 // Each family's rows, by type.
 std::span<const AnswerRoute> accountRoutes();

@@ -84,16 +84,20 @@ bool settled(RecordOwner& owner, bool accepted)
 
 }  // namespace
 
-// Each asked for by the fund's code (at most 98 bytes). The answers of the overview, holdings,
-// shares and structure carry no code: their request notes whose they will be.
+// Each asked for by the fund's code (at most 98 bytes). The answers of the chart and the pages
+// carry no code the request's can be matched with: their request notes whose they will be.
 void FundFacet::requestOpenFundInfo(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.infoOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenFundTrend(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundTrend, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.trendOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundTrend, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenFundHolderStock(std::string_view code)
@@ -160,6 +164,13 @@ bool FundFacet::holdsFundPageOf(FundPage page, std::string_view code) const
     return false;
 }
 
+bool FundFacet::holdsFundChartOf(std::string_view code) const
+{
+    const FundState& funds = this->funds();
+    return funds.openfund_static && !funds.openfundtrendlist.empty() &&
+        funds.infoOwner.isOf(code) && funds.trendOwner.isOf(code);
+}
+
 // The user opened the fund of a row of the open-fund list; the chart's walk steps from there.
 void FundFacet::openFundOfRow(int32_t row, std::string code, std::string name)
 {
@@ -212,13 +223,15 @@ bool FundFamily::parseOpenFundInfo(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kOpenFundInfo))
         return false;
     state_.openfund_static = std::move(fund);
+    state_.infoOwner.settle();
     return true;
 }
 
 bool FundFamily::parseOpenFundTrend(const uint8_t* data, int length)
 {
-    return replaceValueRows(
-        data, length, MessageType::kOpenFundTrend, kTrendValues, state_.openfundtrendlist);
+    return settled(state_.trendOwner,
+        replaceValueRows(
+            data, length, MessageType::kOpenFundTrend, kTrendValues, state_.openfundtrendlist));
 }
 
 bool FundFamily::parseOpenFundHolderStock(const uint8_t* data, int length)

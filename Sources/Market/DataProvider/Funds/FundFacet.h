@@ -30,6 +30,8 @@ public:
     // The pages whose answers carry no fund code.
     enum class FundPage : uint8_t { Overview, Holdings, Shares, Structure };
     bool holdsFundPageOf(FundPage page, std::string_view code) const;
+    // Whether the chart's record and value trend are held, both of the fund.
+    bool holdsFundChartOf(std::string_view code) const;
     void openFundOfRow(int32_t row, std::string code, std::string name);
     void forgetFundChart();
     void forgetFundPages();

@@ -32,9 +32,10 @@ struct FundState {
     std::vector<std::shared_ptr<OpenFundSharesItem>> openfundshareslist;
     std::vector<std::shared_ptr<OpenFundStructItem>> openfundstructlist;
     std::string openfunddetail;
-    // Whose fund the overview, holdings, share changes and holder structure held are (their
-    // answers carry no code).
-    RecordOwner detailOwner, holdOwner, sharesOwner, structOwner;
+    // Whose fund the chart's record and trend, the overview, holdings, share changes and holder
+    // structure held are: the fund their request named (only the record's answer carries a code,
+    // and it is credited as the trend's is, so that both are the one chart's).
+    RecordOwner infoOwner, trendOwner, detailOwner, holdOwner, sharesOwner, structOwner;
     std::vector<std::shared_ptr<OpenFundNewsItem>> openfundnewslist;
     std::string news_title, news_content;
 };

@@ -36,12 +36,12 @@ const AnswerRoute kRoutes[] = {
     {2955, Own, KeepsPending,
      [](DataEngine& e, const Answer& a) { return QuoteListFamily::of(e).readStockListAnswer(a.data(), a.length(), a.tagType); }, nullptr},
     // Attention trends of the security shown: merged for any request kind but 0.
-    {2960, NoDataWhenEmpty, OfShownSecurity,
+    {2960, NoDataWhenEmpty, 0,
      [](DataEngine& e, const Answer& a) { return AttentionFamily::of(e).parseAttentionTrendStock(a.data(), a.length(), a.tagType != 0); },
-     with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--", nullptr, nullptr, ownedBy<AttentionFamily, &AttentionState::stockOwner>},
-    {2962, NoDataWhenEmpty, OfShownSecurity,
+     with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--", nullptr, nullptr, ownedBy<AttentionFamily, &AttentionState::stockOwner>, lastAskedFor},
+    {2962, NoDataWhenEmpty, 0,
      [](DataEngine& e, const Answer& a) { return AttentionFamily::of(e).parseAttentionTrendPlate(a.data(), a.length(), a.tagType != 0); },
-     with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--", nullptr, nullptr, ownedBy<AttentionFamily, &AttentionState::sectorOwner>},
+     with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--", nullptr, nullptr, ownedBy<AttentionFamily, &AttentionState::sectorOwner>, lastAskedFor},
 };
 // clang-format on
 
