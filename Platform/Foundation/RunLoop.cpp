@@ -139,7 +139,33 @@ std::optional<RunLoop::Entry> RunLoop::popDue(double time)
     return entry;
 }
 
+void RunLoop::addTurnObserver(std::weak_ptr<const void> target, std::function<void()> observer)
+{
+    turnObservers_.push_back(
+        std::make_shared<const TurnObserver>(TurnObserver{std::move(target), std::move(observer)}));
+}
+
+// An observer may add another (a window made by a display); each runs from its own handle, so
+// the list may grow under it.
+void RunLoop::endTurn()
+{
+    std::erase_if(turnObservers_, [](const auto& observer) { return observer->target.expired(); });
+    for (size_t i = 0; i < turnObservers_.size(); ++i) {
+        const std::shared_ptr<const TurnObserver> observer = turnObservers_[i];
+        if (!observer->target.expired()) {
+            observer->observe();
+        }
+    }
+}
+
 void RunLoop::runEntry(Entry& entry)
+{
+    endTurn();
+    runTask(entry);
+    endTurn();
+}
+
+void RunLoop::runTask(Entry& entry)
 {
     if (!entry.timer) {
         if (hasOwner(entry.target) && entry.target.expired())

@@ -58,7 +58,9 @@ private:
 // The main thread's run loop: tasks posted from any thread, delayed tasks and timers, all run
 // on the thread that drives the loop. Its clock is either the real monotonic clock or a manual
 // clock that only moves when a test calls advance(), so timer-driven behaviour is tested
-// without sleeping.
+// without sleeping. Each task, timer tick or event a host delivers is one turn; what must follow
+// the work of a turn before anything else is handled (the first display of views shown in it)
+// is a turn observer.
 class RunLoop {
 public:
     enum class ClockKind { Real, Manual };
@@ -92,6 +94,14 @@ public:
     void runFor(double seconds);
     void stop();
 
+    // Runs at the end of every turn until the target dies; kept across reset(). Call from the
+    // loop's thread.
+    void addTurnObserver(std::weak_ptr<const void> target, std::function<void()> observer);
+    // Ends the turn in progress: a host calls it after each event it delivers. The loop calls it
+    // after each task and before each, so work done outside the loop (a test's direct call)
+    // ends its turn before the next task sees it.
+    void endTurn();
+
 private:
     struct Entry {
         double due;
@@ -101,10 +111,16 @@ private:
         std::weak_ptr<const void> target;  // empty: none
     };
 
+    struct TurnObserver {
+        std::weak_ptr<const void> target;
+        std::function<void()> observe;
+    };
+
     RunLoop();
     void push(Entry entry);
     std::optional<Entry> popDue(double time);
     void runEntry(Entry& entry);
+    void runTask(Entry& entry);
     double realNow() const;
     void runUntil(double deadline, bool untilStopped);
 
@@ -117,4 +133,6 @@ private:
     double realEpoch_ = 0;
     bool stopped_ = false;
     std::thread::id loopThread_;
+    // Loop thread only.
+    std::vector<std::shared_ptr<const TurnObserver>> turnObservers_;
 };

@@ -1,5 +1,6 @@
 #include "Host/Fingers.h"
 
+#include "Foundation/RunLoop.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIWindow.h"
 
@@ -8,11 +9,13 @@
 
 namespace {
 
+// Each event is a turn of the run loop of its own.
 void sendAll(std::span<const UIWindow::Finger> fingers)
 {
     if (UIWindow* window = UIApplication::sharedApplication().keyWindow()) {
         window->sendTouches(fingers);
     }
+    RunLoop::main().endTurn();
 }
 
 void sendPair(Point center, double distance, UITouchPhase phase)

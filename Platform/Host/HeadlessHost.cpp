@@ -1,6 +1,7 @@
 #include "Host/HeadlessHost.h"
 
 #include "Host/Fingers.h"
+#include "Foundation/RunLoop.h"
 #include "Host/PhoneRequests.h"
 #include "UIKit/UIKeyInput.h"
 #include "UIKit/UIWindow.h"
@@ -24,6 +25,7 @@ void HeadlessHost::launch()
     launched_ = true;
     application.finishLaunching();
     application.becomeActive();
+    RunLoop::main().endTurn();
 }
 
 const Surface& HeadlessHost::render()
@@ -66,6 +68,12 @@ void HeadlessHost::drag(Point from, Point to, int steps)
 
 namespace {
 
+// Each event the host delivers is a turn of the run loop of its own.
+void endTurn()
+{
+    RunLoop::main().endTurn();
+}
+
 UIKeyInput* keyInput()
 {
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
@@ -85,6 +93,7 @@ void HeadlessHost::typeText(const std::string& text)
         if (UIKeyInput* input = keyInput()) {
             input->insertText(text.substr(at, next - at));
         }
+        endTurn();
         at = next;
     }
 }
@@ -94,6 +103,7 @@ void HeadlessHost::pressDelete()
     if (UIKeyInput* input = keyInput()) {
         input->deleteBackward();
     }
+    endTurn();
 }
 
 void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, int steps)
@@ -103,35 +113,43 @@ void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, i
 
 bool HeadlessHost::rotate(UIInterfaceOrientation orientation)
 {
-    return UIApplication::sharedApplication().deviceDidRotate(orientation);
+    const bool turned = UIApplication::sharedApplication().deviceDidRotate(orientation);
+    endTurn();
+    return turned;
 }
 
 void HeadlessHost::becomeActive()
 {
     UIApplication::sharedApplication().becomeActive();
+    endTurn();
 }
 
 void HeadlessHost::resignActive()
 {
     UIApplication::sharedApplication().resignActive();
+    endTurn();
 }
 
 void HeadlessHost::enterBackground()
 {
     UIApplication::sharedApplication().enterBackground();
+    endTurn();
 }
 
 void HeadlessHost::enterForeground()
 {
     UIApplication::sharedApplication().enterForeground();
+    endTurn();
 }
 
 void HeadlessHost::receiveMemoryWarning()
 {
     UIApplication::sharedApplication().receiveMemoryWarning();
+    endTurn();
 }
 
 void HeadlessHost::terminate()
 {
     UIApplication::sharedApplication().terminate();
+    endTurn();
 }

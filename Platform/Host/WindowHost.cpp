@@ -201,8 +201,10 @@ void WindowHost::run(double seconds)
 void WindowHost::pump()
 {
     SDL_Event event;
+    // Each event is a turn of the run loop of its own.
     while (SDL_PollEvent(&event)) {
         handle(event);
+        RunLoop::main().endTurn();
     }
     followIdleTimer();
     fitViewport();

@@ -119,6 +119,21 @@ void UIView::drawContent(const Rect& visible)
     }
 }
 
+// A view that left the window draws again when it is next seen, unless its drawing changes
+// state: that one keeps its picture (all but the pixels of blank tiles), so coming back draws
+// nothing again.
+void UIView::leaveWindowWithPicture()
+{
+    if (drawingChangesState()) {
+        picture_.dropBlankPixels();
+        return;
+    }
+    picture_.release();
+    visibleArea_ = {};
+    needsDisplay_ = true;
+    subtreeChanged_ = true;
+}
+
 void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
 {
     compositeTree(cr, damage, ViewOcclusion(*this, cr, damage));

@@ -312,12 +312,14 @@ void UIView::removeFromSuperview()
     }
 }
 
-// A view out of the window keeps its picture (all but the pixels of blank tiles), so coming back
-// draws nothing again.
+// A view whose drawing changes state, come into a window, is displayed at the end of the turn.
 void UIView::notifyMovedToWindow()
 {
-    if (window() == nullptr) {
-        picture_.dropBlankPixels();
+    UIWindow* inWindow = window();
+    if (inWindow == nullptr) {
+        leaveWindowWithPicture();
+    } else if (drawingChangesState()) {
+        inWindow->viewShown();
     }
     didMoveToWindow();
     for (const auto& view : std::vector(subviews_)) {
@@ -358,6 +360,21 @@ void UIView::setHidden(bool hidden)
     }
     hidden_ = hidden;
     setNeedsComposite();
+    UIWindow* shownIn = hidden ? nullptr : window();
+    if (shownIn == nullptr) {
+        return;
+    }
+    const auto holdsDrawingThatChangesState = [](const UIView& root) {
+        const auto walk = [](const UIView& view, const auto& self) -> bool {
+            return view.drawingChangesState() ||
+                std::any_of(view.subviews_.begin(), view.subviews_.end(),
+                    [&self](const auto& subview) { return self(*subview, self); });
+        };
+        return walk(root, walk);
+    };
+    if (holdsDrawingThatChangesState(*this)) {
+        shownIn->viewShown();
+    }
 }
 
 void UIView::setAlpha(double alpha)

@@ -36,9 +36,9 @@ enum UIViewAutoresizing : unsigned {
 // The frame is the upright box of the transformed view in the superview.
 //
 // Drawing: a view draws into its own picture (ViewPicture) at its first display, after
-// setNeedsDisplay and after a size change, and keeps it out of sight and out of the window, so
-// coming back draws nothing again: some views' drawing resets what their screen set since. A
-// view larger than a picture tile draws and keeps only the tiles that can be seen (what
+// setNeedsDisplay and after a size change, and keeps it out of sight; out of the window only a
+// view whose drawing changes state keeps it (drawingChangesState), so coming back draws nothing
+// again, while the others give it up and draw again when they come back. A view larger than a picture tile draws and keeps only the tiles that can be seen (what
 // clipping ancestors, scroll views, hide is not drawn). A frame puts every visible picture
 // together, each over its background colour and under its subviews and its layer's border. A
 // frame puts together only the pixels that changed: each view remembers the pixels its subtree
@@ -165,6 +165,11 @@ protected:
     // Whether the view keeps a picture: plain views and windows only show their background
     // and subviews; a container class that draws nothing of its own says so too.
     virtual bool drawsContent() const;
+    // Whether the view's drawing changes state that a drawing at another time would undo (it
+    // hides a subview the screen showed, takes data, hands items on): such a view keeps its
+    // picture out of the window, so it draws only at its first display, after setNeedsDisplay
+    // and after a size change. Every other view gives its picture up when it leaves the window.
+    virtual bool drawingChangesState() const { return false; }
     // Whether drawing a part of the view, clipped to whole pixels, gives the pixels drawing the
     // whole gives there. Cairo keeps that for texts and for lines and boxes along the axes, but
     // not for slanted or curved edges, which it converts differently under a clip.
@@ -189,7 +194,7 @@ public:
     // A change that only the next frame's composition shows (position, alpha, layer, order).
     void setNeedsComposite();
     // Whether anything in the tree below has changed since the last frame.
-    bool needsFrame() const { return subtreeChanged_; }
+    bool needsFrame() const { return subtreeChanged_ || damageBelow_; }
     // The geometry and alpha drawn now: the model values, or a point on the way to them while
     // an animation tweens.
     ViewAppearance presentation() const;
@@ -217,6 +222,7 @@ private:
     // clear, because what they show of themselves may have changed.
     void display(const Rect& visible, bool areaMoved);
     void drawContent(const Rect& visible);
+    void leaveWindowWithPicture();
     // Marks this view and its ancestors for the next frame pass and damage collection.
     void markBranch();
     void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage,

@@ -62,6 +62,12 @@ void keepGestureOn(ActiveTouches& active, const UIView* view, UITouchSet& began)
 UIWindow::UIWindow(const Rect& frame)
     : UIView(frame)
 {
+    RunLoop::main().addTurnObserver(lifetime_.weak(), [this] {
+        if (displayDue_) {
+            displayDue_ = false;
+            displayIfNeeded();
+        }
+    });
 }
 
 UIWindow::~UIWindow() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/RunLoop.h"
 #include "UIKit/UIView.h"
 
 #include <memory>
@@ -60,6 +61,13 @@ public:
     UIView* firstResponder() const;
     void setFirstResponder(UIView* view);
 
+    // A view whose drawing changes state came into the window or was shown in it: the window
+    // lays out and draws what is due at the end of the run loop's turn, before the next task,
+    // timer or event is handled, so that drawing (a quote bar hiding its price arrow) comes
+    // before the answer that sets the state again. Only the next frame puts the pictures
+    // together; turns that show no such view leave all drawing to the frame.
+    void viewShown() { displayDue_ = true; }
+
 private:
     struct ActiveTouch {
         int id = 0;
@@ -105,4 +113,6 @@ private:
     std::weak_ptr<UIView> firstResponder_;
     std::vector<ActiveTouch> active_;
     LastTap lastTap_;
+    bool displayDue_ = false;
+    LifetimeToken lifetime_;
 };

@@ -56,6 +56,11 @@ void ViewPicture::invalidate(const Rect& rect, Redraw redraw)
     }
 }
 
+void ViewPicture::release()
+{
+    tiles_.clear();
+}
+
 void ViewPicture::dropBlankPixels()
 {
     for (Tile& tile : tiles_) {

@@ -39,6 +39,8 @@ public:
     // Gives up the pixels of the tiles drawn with nothing on them: they show nothing, so the
     // picture looks the same; a tile drawn into again gets pixels anew.
     void dropBlankPixels();
+    // Gives up every tile: the next update draws the picture afresh.
+    void release();
 
     // What an update drew, in bounds coordinates: the tiles drawn whole (new or invalidated
     // whole) and the box around the parts drawn again within the others.

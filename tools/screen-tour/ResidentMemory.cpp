@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 double residentMegabytes()
 {
@@ -11,4 +12,18 @@ double residentMegabytes()
     if (!(statm >> totalPages >> residentPages))
         return 0;
     return double(residentPages) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double residentHighWaterMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmHWM:") {
+            double kilobytes = 0;
+            return status >> kilobytes ? kilobytes / 1024.0 : 0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
 }

@@ -2,8 +2,8 @@
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step, then
 // prints each screen's first full draw and its typical redraw (the median of three) with the
-// fresh memory pages each touched, and their median and slowest at the end, with the resident memory after start-up and
-// after the last step. Exits non-zero when a step cannot be reached, an
+// fresh memory pages each touched, and their median and slowest at the end, with the resident memory after start-up,
+// after the last step and at its highest. Exits non-zero when a step cannot be reached, an
 // error is logged during a step, a screen renders blank, a picture does not show the screen its
 // step names on top or fails a check its step asked for; a step whose data the server does not
 // give is skipped, saying which data (against the local server, which gives all, it fails), and
@@ -303,8 +303,8 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
     }
     printSummary(reports);
     std::printf("screen-tour: resident memory %.1f MB after start-up, %.1f MB after the last "
-                "step\n",
-        afterStartup, residentMegabytes());
+                "step, %.1f MB at its highest\n",
+        afterStartup, residentMegabytes(), residentHighWaterMegabytes());
     return int(std::count_if(
         reports.begin(), reports.end(), [](const StepReport& report) { return report.failed(); }));
 }

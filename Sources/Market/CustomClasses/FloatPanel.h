@@ -124,6 +124,8 @@ public:
     const std::shared_ptr<DataInfoView>& dataView() const { return mDataView_; }
     // Hands the items to the line; the panel draws nothing itself.
     void drawRect(const Rect& rect) override;
+    // Its drawing hands its items to its strip.
+    bool drawingChangesState() const override { return true; }
 
 protected:
     Rect valueRect(size_t index) const override;

@@ -67,6 +67,8 @@ public:
 
     void layoutSubviews() override;
     void drawRect(const Rect& rect) override;
+    // The fund form's drawing clears the badge's background.
+    bool drawingChangesState() const override { return true; }
 
 protected:
     enum class Layout { Base, Stock, Futures, Fund };
@@ -184,6 +186,8 @@ public:
 
     void layoutSubviews() override;
     void drawRect(const Rect& rect) override;
+    // Its drawing hides the price arrow.
+    bool drawingChangesState() const override { return true; }
 
 protected:
     struct Pair {

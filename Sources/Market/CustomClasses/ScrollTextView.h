@@ -30,6 +30,8 @@ public:
 
     // Places the label in its window; draws nothing itself.
     void drawRect(const Rect& rect) override;
+    // Its drawing puts the label back in its window at the start.
+    bool drawingChangesState() const override { return true; }
 
     // The engine announces the scrolling messages: read the document it holds and show the
     // messages from the first (a list without messages stops the ticker).

@@ -16,6 +16,8 @@ public:
     const UIImageView* advertisement() const { return advertisement_.get(); }
 
     void drawRect(const Rect& rect) override;
+    // Its first drawing takes the engine's advertisement.
+    bool drawingChangesState() const override { return true; }
 
 private:
     std::shared_ptr<UIImageView> advertisement_;

@@ -17,6 +17,8 @@ public:
     ~AttentionStockInfoView() override;
 
     void drawRect(const Rect& rect) override;
+    // Its drawing writes the title labels.
+    bool drawingChangesState() const override { return true; }
 
     // The rank arrives with the stock's attention answer; the name and code are the engine's
     // current security's.

@@ -53,6 +53,8 @@ public:
     };
 
     void drawRect(const Rect& rect) override;
+    // Its drawing works the bar window out again when the bars held changed under it.
+    bool drawingChangesState() const override { return true; }
 
     int32_t getNumDraw() const { return window_.slots; }
     int32_t getNumCanDraw() const { return window_.drawn; }

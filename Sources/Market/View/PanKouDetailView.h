@@ -18,6 +18,8 @@ public:
     // Redraws while the owning screen is on display.
     void responseSecurityMin(const void*) override;
     void drawRect(const Rect& rect) override;
+    // Its drawing ends the emptied look a reset asked for.
+    bool drawingChangesState() const override { return true; }
 
     // The cell of a column (0 time, 1 price, 2 volume) in a view this wide, at the top.
     static Rect columnCell(double width, int column);

@@ -27,6 +27,8 @@ public:
     // panel draws from (static data, an index's breadth) wait for the next quote.
     void responseDynamic(const void*) override;
     void drawRect(const Rect& rect) override;
+    // Its drawing ends the emptied look a reset asked for.
+    bool drawingChangesState() const override { return true; }
 
     // The rows are text high, and centred text rises above its row: every row's cells stand
     // this far down so that its glyphs clear the outline or the dashed line on its top.

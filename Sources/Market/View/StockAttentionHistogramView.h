@@ -48,6 +48,8 @@ public:
     const Rect& rtBottomText() const { return rtBottomText_; }
 
     void drawRect(const Rect& rect) override;
+    // Its drawing writes the title labels.
+    bool drawingChangesState() const override { return true; }
 
 private:
     struct Range {

@@ -1,5 +1,5 @@
-// What pictures cost: only what can be seen is drawn, and a screen off the window keeps no more
-// than it showed.
+// What pictures cost: only what can be seen is drawn, and a screen off the window keeps only the
+// pictures of the views whose drawing changes state.
 
 #include "Graphics/GraphicsContext.h"
 #include "Host/HeadlessHost.h"
@@ -99,6 +99,8 @@ TEST_F(PictureMemoryTest, ATallDrawnViewIsDrawnAndKeptOnlyWhereItIsSeen)
 
 // An expensive drawing with a crosshair over it: the crosshair is its own small view, so moving
 // it recomposes the screen but never redraws the chart.
+// The chart stands for one whose drawing changes state (it works its bar window out again), so
+// it keeps its picture off the window.
 class Chart : public UIView {
 public:
     using UIView::UIView;
@@ -109,6 +111,9 @@ public:
         GraphicsContext::current()->setFillColor({0.1f, 0.1f, 0.4f, 1});
         GraphicsContext::current()->fillRect(rect);
     }
+
+protected:
+    bool drawingChangesState() const override { return true; }
 };
 
 class Crosshair : public UIView {
@@ -176,9 +181,9 @@ public:
     std::shared_ptr<Chart> chart;
 };
 
-// Each screen keeps what it showed, no more, while it is off the window; visiting the screens
-// again draws none of them again and adds no memory.
-TEST_F(PictureMemoryTest, ScreensVisitedAgainKeepWhatTheyShowedAndDrawNothingAgain)
+// Off the window a screen keeps its chart's picture and gives up its table's; visiting the
+// screens again draws no chart again and adds no memory.
+TEST_F(PictureMemoryTest, ScreensOffTheWindowKeepOnlyTheChartsPicture)
 {
     std::vector<std::shared_ptr<ChartScreen>> screens;
     for (int i = 0; i < 30; ++i) {
@@ -220,7 +225,8 @@ TEST_F(PictureMemoryTest, ScreensVisitedAgainKeepWhatTheyShowedAndDrawNothingAga
         oneScreen / 1024, afterFirstVisits / 1024, before, after);
     EXPECT_EQ(chartDraws(), 30);
     EXPECT_EQ(held(), afterFirstVisits);
-    EXPECT_LE(afterFirstVisits, screens.size() * oneScreen);
+    const size_t chartBytes = screens.front()->chart->picture().byteCount();
+    EXPECT_LE(afterFirstVisits, oneScreen + (screens.size() - 1) * chartBytes);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// A view draws at its first display, after setNeedsDisplay and after a size change, and at no
-// other time: back in the window or back in sight it shows the picture it kept. Some views'
-// drawing resets what their screen set since, so a drawing at another time would undo it.
+// A view whose drawing changes state draws at its first display, after setNeedsDisplay and
+// after a size change, and at no other time: back in the window or back in sight it shows the
+// picture it kept, as a drawing at another time would undo what its screen set since. Any other
+// view gives its picture up out of the window. A view shown during a turn of the run loop draws
+// at the end of that turn, before the next task sees it.
 
+#include "Foundation/RunLoop.h"
 #include "Graphics/GraphicsContext.h"
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
@@ -31,11 +34,21 @@ public:
     }
 };
 
+// Stands for a view whose drawing changes state.
+class StatefulCountedView : public CountedView {
+public:
+    using CountedView::CountedView;
+
+protected:
+    bool drawingChangesState() const override { return true; }
+};
+
 // A page scroller under the status bar, three pages wide; the view on the first page.
 struct Stage {
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
     std::shared_ptr<UIScrollView> pages = std::make_shared<UIScrollView>(Rect{0, 20, 320, 200});
-    std::shared_ptr<CountedView> view = std::make_shared<CountedView>(Rect{10, 10, 300, 180});
+    std::shared_ptr<CountedView> view =
+        std::make_shared<StatefulCountedView>(Rect{10, 10, 300, 180});
 
     Stage()
     {
@@ -120,6 +133,61 @@ TEST_F(WhenViewsDrawTest, OnlyAFirstDisplayARedrawRequestOrANewSizeDraws)
     }
 }
 
+// Out of the window a view whose drawing changes nothing gives its picture up and draws again
+// when it comes back.
+TEST_F(WhenViewsDrawTest, AViewWhoseDrawingChangesNothingDrawsAgainBackInTheWindow)
+{
+    Stage stage;
+    auto plain = std::make_shared<CountedView>(Rect{0, 300, 100, 40});
+    stage.window->addSubview(plain);
+    host.render();
+    ASSERT_EQ(plain->draws, 1);
+    plain->removeFromSuperview();
+    EXPECT_EQ(plain->picture().byteCount(), 0u);
+    stage.window->addSubview(plain);
+    host.render();
+    EXPECT_EQ(plain->draws, 2);
+    EXPECT_EQ(host.surface().pixel(50, 320), kInkPixel);
+}
+
+// A view put in the window, or shown in it, by a task of the run loop has drawn before the next
+// task runs, with no frame between: a later task setting what its drawing resets then keeps it.
+TEST_F(WhenViewsDrawTest, AViewShownDuringATurnDrawsBeforeTheNextTaskRuns)
+{
+    using Step = std::function<void(Stage&, const std::shared_ptr<CountedView>&)>;
+    struct Case {
+        const char* name;
+        Step before;  // outside the turn, followed by a frame
+        Step show;    // in the turn
+    };
+    const Case cases[] = {
+        {"put in the window", [](Stage&, const std::shared_ptr<CountedView>&) {},
+            [](Stage& s, const std::shared_ptr<CountedView>& view) { s.window->addSubview(view); }},
+        {"shown in the window",
+            [](Stage& s, const std::shared_ptr<CountedView>& view) {
+                view->setHidden(true);
+                s.window->addSubview(view);
+            },
+            [](Stage&, const std::shared_ptr<CountedView>& view) { view->setHidden(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        auto shown = std::make_shared<StatefulCountedView>(Rect{0, 300, 100, 40});
+        c.before(stage, shown);
+        host.render();
+        ASSERT_EQ(shown->draws, 0);
+        int drawsSeenNext = -1;
+        RunLoop::main().post([&] { c.show(stage, shown); });
+        RunLoop::main().post([&] { drawsSeenNext = shown->draws; });
+        RunLoop::main().runPending();
+        EXPECT_EQ(drawsSeenNext, 1);
+        host.render();
+        EXPECT_EQ(shown->draws, 1);
+        EXPECT_EQ(host.surface().pixel(50, 320), kInkPixel);
+    }
+}
+
 // A view first shown out of sight (a page of a scroller not turned to) draws at once, as it
 // would in sight, and not again when it comes into sight.
 TEST_F(WhenViewsDrawTest, AViewFirstShownOutOfSightDrawsThenAndNotWhenItComesIntoSight)
@@ -135,8 +203,8 @@ TEST_F(WhenViewsDrawTest, AViewFirstShownOutOfSightDrawsThenAndNotWhenItComesInt
     EXPECT_EQ(host.surface().pixel(100, 100), kInkPixel);
 }
 
-// A view that drew nothing gives up its pixels when it leaves the window, and draws a part into
-// fresh ones later; a view that drew keeps its pixels.
+// A view whose drawing changes state and that drew nothing gives up its pixels when it leaves
+// the window, and draws a part into fresh ones later; one that drew keeps its pixels.
 class InkedLater : public UIView {
 public:
     using UIView::UIView;
@@ -151,6 +219,7 @@ public:
 
 protected:
     bool drawsPartsAlike() const override { return true; }
+    bool drawingChangesState() const override { return true; }
 };
 
 TEST_F(WhenViewsDrawTest, OutOfTheWindowOnlyBlankPicturesGiveUpTheirPixels)
