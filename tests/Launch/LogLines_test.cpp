@@ -24,10 +24,14 @@ TEST(LogLines, ARunWithoutTheFontsConfigurationWritesOnlyTimedLines)
     ASSERT_TRUE(server.start());
     const TempDir documents;
     const TempDir resources;
+    const TempDir screenshots;
     std::vector<std::string> arguments = ChildClient::headlessRun(server.port());
-    arguments.insert(arguments.end(), {"--resources", resources.path()});
+    arguments.insert(
+        arguments.end(), {"--resources", resources.path(), "--screenshots", screenshots.path()});
     ChildClient client(documents.path(), arguments);
     ASSERT_TRUE(client.waitForLog("start-up data answered")) << client.log();
+    // The first text drawn, the start-up's screens written, loads the fonts.
+    ASSERT_TRUE(client.waitForLog("fonts.conf")) << client.log();
     client.send(SIGTERM);
     EXPECT_EQ(client.waitForExit(), 0) << client.log();
     server.stop();
@@ -36,7 +40,6 @@ TEST(LogLines, ARunWithoutTheFontsConfigurationWritesOnlyTimedLines)
     std::istringstream lines(client.log());
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(std::regex_match(line, timed)) << line;
-    EXPECT_NE(client.log().find("fonts.conf"), std::string::npos);
 }
 
 }  // namespace
