@@ -3,6 +3,9 @@
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <fontconfig/fontconfig.h>
 #include <harfbuzz/hb-ot.h>
 #include <harfbuzz/hb.h>
@@ -16,10 +19,16 @@ FontSystem& FontSystem::Instance()
 }
 
 // Reads only the fonts that the resources' fonts.conf names. Without that file the system's
-// configuration is used, which still draws but may pick other faces.
+// configuration is used, which still draws but may pick other faces. A missing file is looked
+// for here, so that the log says so in its own line rather than the library in an untimed one.
 static FcConfig* loadConfig()
 {
     const std::string path = Paths::resourcePath("fonts.conf");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        hylog("fonts: no %s, using the system's font configuration", path.c_str());
+        return nullptr;
+    }
     FcConfig* config = FcConfigCreate();
     if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
         FcConfigBuildFonts(config)) {

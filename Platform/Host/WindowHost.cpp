@@ -91,6 +91,13 @@ Size usableArea()
     return {double(usable.w), double(usable.h)};
 }
 
+// SDL's own messages go into the log, timed like every other line, rather than to standard
+// error on their own.
+void logFromSdl(void*, int, SDL_LogPriority, const char* message)
+{
+    hylog("window: SDL: %s", message);
+}
+
 }  // namespace
 
 WindowHost::WindowHost() = default;
@@ -120,6 +127,7 @@ WindowHost::~WindowHost()
 bool WindowHost::open(double scale)
 {
     SDL_SetMainReady();
+    SDL_LogSetOutputFunction(logFromSdl, nullptr);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         hylog("window: no video device: %s", SDL_GetError());
         return false;

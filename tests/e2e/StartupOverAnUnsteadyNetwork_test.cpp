@@ -47,11 +47,11 @@ double now()
     return RunLoop::main().now();
 }
 
-// Moves the clock on in small steps until `done` holds or the clock has passed `until`.
-bool clockPassesUntil(const std::function<bool()>& done, double until)
+// Moves the clock on in steps of `clockStep` until `done` holds or the clock has passed `until`.
+bool clockPassesUntil(const std::function<bool()>& done, double until, double clockStep = 0.01)
 {
     return ::pumpUntil(
-               [&] { return done() || now() > until; }, {.clockStep = 0.01, .limit = 30s}) &&
+               [&] { return done() || now() > until; }, {.clockStep = clockStep, .limit = 30s}) &&
         done();
 }
 
@@ -93,18 +93,45 @@ protected:
     std::optional<ScopedProxyEnvironment> environment;
 };
 
-// Every server refuses, reached straight or through a proxy that answers each CONNECT with 502.
-// The client asks again after 0.5, 1, 2, 4, 4 and 4 s, shows the tip after the second refused
-// round and gives up after the seventh, within 16 s: seven rounds of at most five attempts, 35
-// connections in all, a short log, and nothing more once it has given up.
-class NothingListens : public StartupOverAnUnsteadyNetwork,
-                       public testing::WithParamInterface<bool> {};
+// How the servers fail a start-up that gives up.
+enum class DeadServers { Refuse, RefuseThroughAProxy, AcceptAndNeverAnswer };
 
-TEST_P(NothingListens, TheClientBacksOffAndGivesUpInAboutSixteenSeconds)
+struct GiveUpCase {
+    const char* name;
+    DeadServers servers;
+    double clockStep;
+    // When the give-up comes, in seconds after the launch.
+    double givesUpFrom;
+    double givesUpBy;
+    // The reconnection tip comes within this many seconds; none when no connection fails.
+    std::optional<double> tipWithin;
+};
+
+void PrintTo(const GiveUpCase& giveUp, std::ostream* out)
 {
-    if (GetParam())
-        reachThroughTheProxy(100);
-    scheduler.stop();
+    *out << giveUp.name;
+}
+
+// Seven rounds, each on a connection of its own, then the give-up, a short log, and nothing more
+// once it has given up. Every server refuses, reached straight or through a proxy that answers
+// each CONNECT with 502: the client asks again after 0.5, 1, 2, 4, 4 and 4 s, shows the tip after
+// the second refused round and gives up within 16 s: seven rounds of at most five attempts, 35
+// connections in all. The scheduling server accepts and never answers: each round waits its
+// 30-second time-out, which ends its connection and counts the round once, three and a half
+// minutes in all.
+class NothingAnswers : public StartupOverAnUnsteadyNetwork,
+                       public testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(NothingAnswers, TheClientGivesUpAfterSevenRoundsEachOnItsOwnConnection)
+{
+    const GiveUpCase& giveUp = GetParam();
+    switch (giveUp.servers) {
+    case DeadServers::RefuseThroughAProxy: reachThroughTheProxy(100); [[fallthrough]];
+    case DeadServers::Refuse: scheduler.stop(); break;
+    case DeadServers::AcceptAndNeverAnswer:
+        scheduler.setHandler(1000, [](const QuoteRequest&) { return std::vector<QuoteReply>{}; });
+        break;
+    }
     int rounds = 0;
     EngineInternals::threadStartedForTesting(DataEngine::Instance()) = [&] { ++rounds; };
     LogCapture log;
@@ -117,15 +144,19 @@ TEST_P(NothingListens, TheClientBacksOffAndGivesUpInAboutSixteenSeconds)
                 tipShown = now();
             return alertSays(kGiveUp);
         },
-        launched + 60));
+        launched + giveUp.givesUpBy + 60, giveUp.clockStep));
 
-    EXPECT_LE(now() - launched, 17);  // 15.5 s of pauses, and the rounds' own time
-    ASSERT_TRUE(tipShown);
-    EXPECT_LE(*tipShown - launched, 1);
+    EXPECT_GE(now() - launched, giveUp.givesUpFrom);
+    EXPECT_LE(now() - launched, giveUp.givesUpBy);
+    ASSERT_EQ(tipShown.has_value(), giveUp.tipWithin.has_value());
+    if (tipShown) {
+        EXPECT_LE(*tipShown - launched, *giveUp.tipWithin);
+    }
     EXPECT_FALSE(alertSays(kReconnectTip));
     const int roundsToGiveUp = DataEngine::kMaxStartupResends + 1;
     EXPECT_EQ(rounds, roundsToGiveUp);
-    if (GetParam()) {
+    EXPECT_TRUE(log.contains("after 7 rounds"));
+    if (giveUp.servers == DeadServers::RefuseThroughAProxy) {
         EXPECT_LE(proxy.receivedRequests().size(), size_t(5 * roundsToGiveUp + 5));
     }
     const size_t linesToGiveUp = log.lines().size();
@@ -135,10 +166,14 @@ TEST_P(NothingListens, TheClientBacksOffAndGivesUpInAboutSixteenSeconds)
     EXPECT_LT(log.lines().size() - linesToGiveUp, 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, NothingListens, testing::Values(false, true),
-    [](const testing::TestParamInfo<bool>& info) {
-        return info.param ? "ThroughAProxy" : "Direct";
-    });
+INSTANTIATE_TEST_SUITE_P(Startup, NothingAnswers,
+    testing::Values(
+        // 15.5 s of pauses, and the rounds' own time
+        GiveUpCase{"Direct", DeadServers::Refuse, 0.01, 0, 17, 1},
+        GiveUpCase{"ThroughAProxy", DeadServers::RefuseThroughAProxy, 0.01, 0, 17, 1},
+        GiveUpCase{"AcceptedNeverAnswered", DeadServers::AcceptAndNeverAnswer, 0.05, 7 * 30,
+            7 * 30 + 1, std::nullopt}),
+    [](const testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });
 
 // A proxy whose answers to CONNECT come now too late, now in time: three late answers, then one
 // in time, for each server. The late attempts are no failures of the servers: the server list is

@@ -75,11 +75,13 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
     EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
     EXPECT_TRUE(isPending(1000));
-    RunLoop::main().advance(30);  // the scheduling phase's time-out asks again
+    // The scheduling phase's time-out asks again, on a connection of its own: a time-out ends
+    // the connection it passed on.
+    RunLoop::main().advance(30);
 
     ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
     EXPECT_EQ(receivedTypes(scheduler), (std::vector<int>{1000, 1000}));
-    EXPECT_EQ(scheduler.acceptedConnections(), 2u);
+    EXPECT_EQ(scheduler.acceptedConnections(), 3u);
     EXPECT_EQ(app->delegate().progFlag(), 10);
     EXPECT_FALSE(DataEngine::Instance().startup().bInitStatus);
     EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);

@@ -69,6 +69,27 @@ struct TourContext {
     {
         return runUntil(seconds, done) ? StepOutcome::Shown : missingData(std::move(what));
     }
+    // What the step's picture needs from the server beside its screen (`what` names it), as a
+    // last price the chart's range must hold: when it is not there once the step is over, the
+    // server did not give the step's data.
+    struct NeededData {
+        std::string what;
+        std::function<bool()> present;
+    };
+    std::vector<NeededData> neededData;
+    void needData(std::string what, std::function<bool()> present)
+    {
+        neededData.push_back({std::move(what), std::move(present)});
+    }
+    // Shown when every piece of the data the step needs is there, else missing data.
+    StepOutcome outcomeOfNeededData()
+    {
+        for (const NeededData& needed : neededData) {
+            if (!needed.present())
+                return missingData(needed.what);
+        }
+        return StepOutcome::Shown;
+    }
     // The step on a security of the server's market, or missing data when the server named none
     // (`what` says where the tour looked for it).
     StepOutcome with(const TourSecurity* security, std::string what,

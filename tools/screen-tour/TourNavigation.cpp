@@ -34,6 +34,9 @@ Point centreOf(const UIView& view)
 void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
     std::function<std::optional<int32_t>()> lastPrice)
 {
+    // Before the market opens the quote's last price is 0: no price at all, not one out of range.
+    tour.needData("a last price of the security (none traded yet today)",
+        [lastPrice] { return lastPrice().value_or(0) != 0; });
     tour.checkPicture("the quote's last price in the chart's price range",
         [range = std::move(range), lastPrice = std::move(lastPrice)] {
             const std::optional<int32_t> last = lastPrice();

@@ -54,8 +54,9 @@ bool typeShortcut(TourContext& tour, std::string_view digits);
 
 // Checks of a step's picture (TourContext::checkPicture): the price range a chart draws holds the
 // security's last price from its quote answer (`range` gives the lowest and highest price drawn,
-// `lastPrice` the quote's, scaled as the records hold them; none without a quote); an answered
-// list shows a row.
+// `lastPrice` the quote's, scaled as the records hold them; none without a quote), and a last
+// price of 0, before the first trade of the day, is data the server did not give
+// (TourContext::needData); an answered list shows a row.
 void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
     std::function<std::optional<int32_t>()> lastPrice);
 // The last price of the current security's dynamic answer (what the stock and index charts
@@ -110,6 +111,9 @@ template <typename Chart> StepOutcome holdCursorOn(TourContext& tour)
     if constexpr (std::is_base_of_v<MinuteView, Chart>) {
         if (chart != nullptr)
             heldUpTo = lastHeldMinuteX(*chart);
+        // Before the market opens the day has no minute point for the cursor's panel to show.
+        if (chart != nullptr && !heldUpTo)
+            return tour.missingData("a minute point of the day (none traded yet today)");
     }
     return holdCursor(
         tour, chart,

@@ -71,6 +71,6 @@ std::vector<TourStep> quoteDetailSteps()
 {
     return {
         {"quote-detail", openQuoteDetail},
-        {"quote-detail-older-ticks", olderTicks},
+        {"quote-detail-older-ticks", olderTicks, nullptr, "quote-detail"},
     };
 }

@@ -203,9 +203,12 @@ StepReport runStep(Walk& walk, const TourStep& step, const std::vector<StepRepor
     // Each step starts from the screen the one before left.
     closeCommentaryPopUps(walk.tour);
     walk.tour.pictureChecks.clear();
+    walk.tour.neededData.clear();
     walk.tour.missing.clear();
     walk.tour.onTop.reset();
     report.outcome = step.reach(walk.tour);
+    if (report.outcome == StepOutcome::Shown)
+        report.outcome = walk.tour.outcomeOfNeededData();
     if (report.outcome == StepOutcome::Skipped)
         report.skippedFor = "no data from this server: " + walk.tour.missing;
     // The commentary pop-up may have come meanwhile; no step's picture is of it.

@@ -124,19 +124,22 @@ void DataEngine::doSendRequest()
 }
 
 // Earlier time-outs are not cancelled when a new one is armed; only the latest counts.
+// A round of asking ends at its time-out or at its connection's failure, whichever comes first,
+// and counts once: a failure that came first has its own retry waiting, which asks again.
+// A connection that left the start-up data unanswered through a whole time-out (or an answer
+// unfinished: the stream is out of step) is ended, and the next round goes out on a new
+// connection. Kept open, its own failure would end the round asked on it next, for the requests
+// of the round just counted.
 void DataEngine::timerouttimer(Timer& timer)
 {
     if (&timer != timeout.get() || !isStartingUp())
         return;
-    hylog("timerouttimer");
-    // Bytes of an answer still unfinished after a whole time-out: its length was wrong and the
-    // stream is out of step, so asking again on that connection would only feed the confusion.
-    if (!_rcvdBytes.empty()) {
-        hylog("an answer unfinished through a whole time-out: the connection is out of step");
-        EndInstance();
-        dropUnfinishedAnswer();
-        networkState().isCreatNewSockCtx = true;
-    }
+    if (startupRetry && startupRetry->isValid())
+        return;
+    hylog("timerouttimer: the start-up data unanswered, its connection ends");
+    EndInstance();
+    dropUnfinishedAnswer();
+    networkState().isCreatNewSockCtx = true;
     countUnansweredRound();
     initialRequest();
 }
@@ -151,7 +154,8 @@ bool DataEngine::countUnansweredRound()
         return false;
     if (++startup_->startupResends <= kMaxStartupResends)
         return true;
-    hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
+    hylog("start-up data still unanswered after %d rounds: no more resends",
+        startup_->startupResends);
     if (alertPresenter)
         alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
     raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示",

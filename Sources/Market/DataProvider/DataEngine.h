@@ -117,7 +117,8 @@ public:
     EngineAlertPresenter* alertPresenter = nullptr;
     void raiseAlert(EngineAlert alert);
     const StartupState& startup() const;
-    // After this many start-up rounds that went unanswered the start-up gives up.
+    // The start-up data is asked again after at most this many unanswered rounds; when the
+    // round after them goes unanswered too, the start-up gives up.
     static constexpr int32_t kMaxStartupResends = 6;
     void leaveSchedulingPhase();
 

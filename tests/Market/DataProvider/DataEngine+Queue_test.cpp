@@ -147,6 +147,25 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
     e->startupDelegate = nullptr;
 }
 
+// A round ends at its time-out or its connection's failure, whichever comes first, and counts
+// once: a failure just before the time-out leaves the time-out to its retry.
+TEST_F(RequestQueue, ARoundEndedByItsConnectionsFailureIsNotCountedAgainByItsTimeOut)
+{
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    EngineInternals::startup(*e).bInitStatus = true;
+    send(request(1000));
+    RunLoop::main().advance(29.8);
+    EngineInternals::recvDataFunc(*e, nullptr, 1);
+    EXPECT_EQ(e->startup().startupResends, 1);
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(e->startup().startupResends, 1);
+    RunLoop::main().advance(0.3);
+    RunLoop::main().runPending();
+    EXPECT_EQ(e->startup().startupResends, 1);
+    e->startupDelegate = nullptr;
+}
+
 // A network thread held up by a proxy that never answers its CONNECT: packets pile up in its ring.
 class StalledRing : public OfflineEngineTest {
 protected:
