@@ -43,18 +43,23 @@ protected:
         ScreensOverQuoteServer::TearDown();
     }
     // Types the code a key at a time, each keystroke's requests answered at once, then the
-    // requests of the screen the last key opened.
+    // requests of the screen the last key opened; each answer is a turn of the run loop of its
+    // own, as the network's are.
     void typeCode(const std::string& code)
     {
         for (char key : code) {
             headless.typeText(std::string(1, key));
-            if (!queued().empty()) {
-                ASSERT_NO_FATAL_FAILURE(exchange());
-            }
+            answerQueued();
         }
-        if (!queued().empty()) {
-            ASSERT_NO_FATAL_FAILURE(exchange());
+        answerQueued();
+    }
+    void answerQueued()
+    {
+        if (queued().empty()) {
+            return;
         }
+        RunLoop::main().post([this] { ASSERT_NO_FATAL_FAILURE(exchange()); });
+        RunLoop::main().runPending();
     }
     // White pixels of the arrow's box in the screen's picture.
     int whiteInArrowBox(const Surface& screen) const
