@@ -79,7 +79,10 @@ struct TourContext {
     std::vector<NeededData> neededData;
     void needData(std::string what, std::function<bool()> present)
     {
-        neededData.push_back({std::move(what), std::move(present)});
+        // Filled in place: moving a whole record into the vector makes GCC 12 warn falsely.
+        NeededData& needed = neededData.emplace_back();
+        needed.what = std::move(what);
+        needed.present = std::move(present);
     }
     // Shown when every piece of the data the step needs is there, else missing data.
     StepOutcome outcomeOfNeededData()
