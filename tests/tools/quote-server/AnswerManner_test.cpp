@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -17,8 +18,9 @@ constexpr uint8_t kIncrementalRequest = 0x41;  // kind 1 in the tag's top bits
 // A body that starts with the code as a wire string, then a 32-bit value.
 std::vector<uint8_t> codeBody(const std::string& code, uint32_t value = 0)
 {
-    std::vector<uint8_t> body{uint8_t(code.size()), 0};
-    body.insert(body.end(), code.begin(), code.end());
+    std::vector<uint8_t> body(2 + code.size());
+    body[0] = uint8_t(code.size());
+    std::copy(code.begin(), code.end(), body.begin() + 2);
     for (int i = 0; i < 4; ++i)
         body.push_back(uint8_t(value >> (8 * i)));
     return body;
