@@ -563,8 +563,13 @@ TEST_F(LateAnswersOfA, AreNeverDrawnOnTheLevel2PageOfB)
     EXPECT_EQ(afterLateAnswers.texts, walked.texts);
     EXPECT_EQ(afterLateAnswers.shapes, walked.shapes);
 
-    for (const Bytes& block : requestsForB)
-        ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
+    // What of B's the late answers held back went out once they came.
+    const std::vector<Bytes> heldBackForB = queued();
+    EngineInternals::requestQueue(*e).clear();
+    for (const std::vector<Bytes>* blocks : {&requestsForB, &heldBackForB}) {
+        for (const Bytes& block : *blocks)
+            ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
+    }
     settle();
     EXPECT_GT(e->level2().minddx_count, 0);
     const Drawing ofB = drawn(Shown::Level2MoneyFlow);

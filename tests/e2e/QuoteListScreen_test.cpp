@@ -198,7 +198,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
         EXPECT_EQ(opened(), c.slot);
         EXPECT_EQ(e->security().stk_curIndex, c.row);
         EXPECT_EQ(e->security().stk_curType, 0);
-        const std::vector<QuoteRequest> received = carryToServer();
+        const std::vector<QuoteRequest> received = exchangedRequests();
         ASSERT_EQ(received.size(), c.requests.size()) << "one group after the cleared queue";
         for (std::size_t i = 0; i < received.size(); ++i) {
             EXPECT_EQ(received[i].type, c.requests[i].type) << i;
