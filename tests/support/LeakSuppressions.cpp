@@ -7,3 +7,9 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n";
 }
+
+// The count of suppressed leaks would stand untimed among the log's lines at exit.
+extern "C" __attribute__((used)) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
