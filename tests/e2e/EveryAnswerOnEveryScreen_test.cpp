@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -215,6 +216,8 @@ protected:
         EngineOverQuoteServer::SetUp();
         app = std::make_unique<ApplicationUnderTest>();
         UIApplication::sharedApplication().finishLaunching();
+        // The application never gets its start-up data here: its time-outs run through the walk.
+        failuresUncounted.emplace();
         e->InitTimer();
         e->observer->attachObserver(&heard);
     }
@@ -308,6 +311,7 @@ protected:
         return unheard;
     }
 
+    std::optional<ServerFailuresUncounted> failuresUncounted;
     std::unique_ptr<ApplicationUnderTest> app;
     AnswerRecorder heard;
 };

@@ -129,7 +129,9 @@ void DataEngine::doSendRequest()
 // A connection that left the start-up data unanswered through a whole time-out (or an answer
 // unfinished: the stream is out of step) is ended, and the next round goes out on a new
 // connection. Kept open, its own failure would end the round asked on it next, for the requests
-// of the round just counted.
+// of the round just counted. A quote server that accepted the connection and left it unanswered
+// has failed it, as one that refused it: the failure counts against that server, so that one
+// that never answers gives way to the others and at last to the scheduling servers.
 void DataEngine::timerouttimer(Timer& timer)
 {
     if (&timer != timeout.get() || !isStartingUp())
@@ -140,6 +142,8 @@ void DataEngine::timerouttimer(Timer& timer)
     EndInstance();
     dropUnfinishedAnswer();
     networkState().isCreatNewSockCtx = true;
+    if (!startup_->bInitStatus && checkNetworkStatus(nullptr))
+        countServerFailure();
     countUnansweredRound();
     initialRequest();
 }

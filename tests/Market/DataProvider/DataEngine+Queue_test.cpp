@@ -3,6 +3,7 @@
 #include "Market/DataProvider/StartupState.h"
 #include "support/EngineInternals.h"
 
+#include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
@@ -85,6 +86,7 @@ TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
 // one of start-up asks the application for its start-up group; after start-up none is armed.
 TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
 {
+    const ServerFailuresUncounted noServerListed;
     FakeStartup startup;
     e->startupDelegate = &startup;
     EngineInternals::startup(*e).bInitStatus = true;
@@ -111,6 +113,7 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
 
 TEST_F(RequestQueue, OnlyTheLatestTimeOutCounts)
 {
+    const ServerFailuresUncounted noServerListed;
     FakeStartup startup;
     e->startupDelegate = &startup;
     send(request(2203));
@@ -164,6 +167,43 @@ TEST_F(RequestQueue, ARoundEndedByItsConnectionsFailureIsNotCountedAgainByItsTim
     RunLoop::main().runPending();
     EXPECT_EQ(e->startup().startupResends, 1);
     e->startupDelegate = nullptr;
+}
+
+// A stored quote server that accepts the connection and never answers fails one round at each
+// time-out, once a round, as a refused connection does: at its third it gives way, and with no
+// other left the scheduling servers are asked again.
+TEST_F(RequestQueue, AQuoteServerLeavingTheStartUpUnansweredGivesWayAtItsThirdRound)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    LoopbackServer silent([](int, const Waker& stop) {
+        pollfd wait{stop.fd(), POLLIN, 0};
+        poll(&wait, 1, -1);
+    });
+    ASSERT_TRUE(silent.start(0));
+    keepSchedulingServersUnlisted();
+    Device::setDefaultRouteForTesting(true);
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    AddServerInfo("127.0.0.1", silent.port());
+    for (int round = 1; round < kServerFailureLimit; ++round) {
+        send(request(2203));
+        ASSERT_TRUE(silent.waitForConnections(size_t(round), std::chrono::seconds(5)));
+        RunLoop::main().advance(25);
+        EXPECT_EQ(startup.resent.size(), size_t(round));
+        EXPECT_EQ(getServerInfoList().size(), 1u) << round;
+        EXPECT_FALSE(e->startup().bInitStatus) << round;
+    }
+    send(request(2203));
+    ASSERT_TRUE(silent.waitForConnections(size_t(kServerFailureLimit), std::chrono::seconds(5)));
+    RunLoop::main().advance(25);
+    EXPECT_TRUE(getServerInfoList().empty());
+    EXPECT_TRUE(e->startup().bInitStatus);
+    EXPECT_EQ(queuedOfType(1000), 1u);
+
+    EndInstance();
+    EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
+    e->startupDelegate = nullptr;
+    Device::setDefaultRouteForTesting(std::nullopt);
 }
 
 // A network thread held up by a proxy that never answers its CONNECT: packets pile up in its ring.

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Foundation/Config.h"
+#include "Foundation/Device.h"
 #include "Socket/ServerInfo.h"
 #include "Socket/ServerInfoList.h"
 #include "support/AlertRecorder.h"
@@ -13,6 +14,16 @@
 
 #include <string>
 #include <vector>
+
+// The offline engine lists no quote server: a start-up time-out counted against the server in use
+// would leave none and return the engine to the scheduling phase. Failures are not counted while
+// the machine has no network, which this stands in for, for tests of what time-outs ask again.
+struct ServerFailuresUncounted {
+    ServerFailuresUncounted() { Device::setDefaultRouteForTesting(false); }
+    ~ServerFailuresUncounted() { Device::setDefaultRouteForTesting(std::nullopt); }
+    ServerFailuresUncounted(const ServerFailuresUncounted&) = delete;
+    ServerFailuresUncounted& operator=(const ServerFailuresUncounted&) = delete;
+};
 
 // An engine past the scheduling phase with no server to connect to: what it sends stays in its
 // request queue, where the tests read it.
