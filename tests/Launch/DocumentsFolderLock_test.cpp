@@ -1,7 +1,6 @@
 #include "Launch/ChildClient.h"
+#include "Launch/LaunchTest.h"
 
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +10,17 @@
 
 namespace {
 
+using DocumentsFolderLock = LaunchTest;
+
 // A second client on a documents folder in use says so and exits 2 without touching the folder;
 // the first runs on and saves; once it has ended the folder is free again.
-TEST(DocumentsFolderLock, ASecondClientOnOneFolderIsRefused)
+TEST_F(DocumentsFolderLock, ASecondClientOnOneFolderIsRefused)
 {
-    QuoteServer server;
-    installPlausibleAnswers(server);
-    ASSERT_TRUE(server.start());
     const TempDir documents;
-    ChildClient first(documents.path(), ChildClient::headlessRun(server.port()));
-    ASSERT_TRUE(first.waitForLog("start-up data answered")) << first.log();
+    ChildClient first(documents.path(), ChildClient::headlessRun(server_.port()));
+    ASSERT_TRUE(first.waitForLog(kStartedLine)) << first.log();
 
-    ChildClient second(documents.path(), ChildClient::headlessRun(server.port()));
+    ChildClient second(documents.path(), ChildClient::headlessRun(server_.port()));
     EXPECT_EQ(second.waitForExit(), 2) << second.log();
     EXPECT_NE(second.log().find(
                   "the documents folder " + documents.path() + " is in use by another hongyue"),
@@ -32,9 +30,8 @@ TEST(DocumentsFolderLock, ASecondClientOnOneFolderIsRefused)
     first.send(SIGTERM);
     EXPECT_EQ(first.waitForExit(), 0) << first.log();
     EXPECT_TRUE(std::filesystem::exists(documents.file("selfselfile.stk")));
-    ChildClient third(documents.path(), ChildClient::headlessRun(server.port()));
-    EXPECT_TRUE(third.waitForLog("start-up data answered")) << third.log();
-    server.stop();
+    ChildClient third(documents.path(), ChildClient::headlessRun(server_.port()));
+    EXPECT_TRUE(third.waitForLog(kStartedLine)) << third.log();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Launch/ChildClient.h"
+#include "Launch/LaunchTest.h"
 
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +11,10 @@
 
 namespace {
 
-constexpr const char* kStartedLine = "start-up data answered";
 constexpr const char* kOwnStocks = "selfselfile.stk";
 constexpr const char* kHistory = "Histroyfile.stk";
 
-class EndingARun : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        installPlausibleAnswers(server_);
-        ASSERT_TRUE(server_.start());
-    }
-    void TearDown() override { server_.stop(); }
-
-    QuoteServer server_;
-};
+using EndingARun = LaunchTest;
 
 // However the request to end comes, the run ends as closing the window ends it: the own-stock and
 // history lists are written on the way out (a fresh run writes them nowhere else) and the exit
