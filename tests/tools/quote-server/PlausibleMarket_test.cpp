@@ -83,6 +83,31 @@ TEST(PlausibleMarket, TheDaySoFarEndsAtTheClock)
     }
 }
 
+// Before the open nothing has traded: no minute point, and a price, open, high, low, average and
+// volume of 0 beside the previous close.
+TEST(PlausibleMarket, BeforeTheOpenEverySecurityHasOnlyItsPreviousClose)
+{
+    for (const int32_t clock : {900, 920, 929}) {
+        for (const uint32_t seed : {PlausibleMarket::kDefaultSeed, 7u}) {
+            const PlausibleMarket market({.seed = seed, .clock = clock});
+            for (const Security& security : market.securities()) {
+                SCOPED_TRACE(security.code + " at " + std::to_string(clock));
+                EXPECT_TRUE(security.day.empty());
+                EXPECT_GT(security.lastclose, 0);
+                const PlausibleMarket::Minute& latest = security.latest();
+                EXPECT_EQ(latest.price, 0);
+                EXPECT_EQ(latest.volume, 0);
+                EXPECT_EQ(latest.average, 0);
+                EXPECT_EQ(security.open(), 0);
+                EXPECT_EQ(security.high(), 0);
+                EXPECT_EQ(security.low(), 0);
+                EXPECT_EQ(security.change(), 0);
+                EXPECT_EQ(security.amount, 0);
+            }
+        }
+    }
+}
+
 // The market of the second walk of scripts/test (seed 4) is one a walk fitted to the default
 // market trips on: its Shanghai list fits on one page, and its first two contracts share the
 // six characters the keypad takes.

@@ -100,10 +100,11 @@ Bytes exRights(const Security& security, bool backward)
     return body.bytes();
 }
 
-// The newest item is dated at the minute the share moved most, as news would move it.
+// The newest item is dated at the minute the share moved most, as news would move it; before
+// the open the day has none (0).
 int32_t newestInformation(const Security& security)
 {
-    int32_t time = security.day.front().time;
+    int32_t time = security.latest().time;
     int32_t largest = -1;
     for (size_t i = 1; i < security.day.size(); ++i) {
         const int32_t move = std::abs(security.day[i].price - security.day[i - 1].price);

@@ -73,15 +73,14 @@ std::vector<uint8_t> categoryTree()
 
 void productRow(AnswerBody& body, const Security& security)
 {
-    const std::size_t last = security.day.size() - 1;
+    const PlausibleMarket::Minute& latest = security.latest();
+    const int32_t position =
+        security.traded() ? openInterest(security, security.day.size() - 1) : security.position;
     body.text(security.code).text(security.name).i8(security.digits).i16(security.unit);
-    body.i32(security.day.back().price).i32(security.lastclose).i32(security.day.back().volume);
-    body.i32(security.high())
-        .i32(security.low())
-        .i32(security.day.front().price)
-        .i32(security.amount);
-    body.i32(security.day.back().average).i32(security.settlement);
-    body.i32(openInterest(security, last)).i32(security.position);
+    body.i32(latest.price).i32(security.lastclose).i32(latest.volume);
+    body.i32(security.high()).i32(security.low()).i32(security.open()).i32(security.amount);
+    body.i32(latest.average).i32(security.settlement);
+    body.i32(position).i32(security.position);
 }
 
 // Request: u16 class id, u8 direction, u8 sort id, i16 position, i16 count. The page is taken
@@ -136,12 +135,12 @@ std::vector<uint8_t> ticks(const Security& security, int32_t position, int16_t c
 }
 
 // Flag, two unused bytes, the position of the last point sent (from which an incremental request
-// asks again) and the number of points.
+// asks again; 0 while the day has none) and the number of points.
 AnswerBody minuteValueHead(const Security& security, int32_t pointCount)
 {
     AnswerBody body;
     body.i8(security.futures() ? 1 : 0).i16(0);
-    body.i16(int16_t(security.day.size() - 1)).i16(int16_t(pointCount));
+    body.i16(int16_t(std::max<std::size_t>(security.day.size(), 1) - 1)).i16(int16_t(pointCount));
     return body;
 }
 

@@ -61,9 +61,9 @@ IndexFigures figuresOf(const Security& index)
         if (!f || !share.code.starts_with(market))
             continue;
         ++figures.samples;
-        prices += share.day.back().price;
+        prices += share.latest().price;
         capital += f->capital;
-        figures.marketValue += f->capital * share.day.back().price / 100;
+        figures.marketValue += f->capital * share.latest().price / 100;
         figures.profit += f->profit;
     }
     if (figures.samples > 0) {
@@ -93,10 +93,10 @@ std::vector<uint8_t> importantIndexes(const std::vector<uint8_t>& request)
         const Security& index = *row.index;
         body.text(index.code)
             .i16(row.samples)
-            .i32(index.day.back().price)
+            .i32(index.latest().price)
             .i32(int32_t(row.samplePrice));
         body.i32(int32_t(row.meanCapital))
-            .i32(index.day.back().average)
+            .i32(index.latest().average)
             .i32(int32_t(row.marketValue));
         body.i32(int32_t(allValue > 0 ? row.marketValue * 10000 / allValue : 0));
         body.i32(int32_t(row.profit > 0 ? row.marketValue / row.profit : 0)).i16(int16_t(i + 1));

@@ -42,14 +42,13 @@ std::vector<Contribution> contributions(const std::string& market)
 {
     const std::vector<const Security*> shares = sharesOf(market);
     const Security& index = *indexOf(market);
-    const double indexChange = index.day.back().price - index.lastclose;
+    const double indexChange = index.change();
     double weighted = 0;
     for (const Security* share : shares)
-        weighted +=
-            double(share->amount) * (share->day.back().price - share->lastclose) / share->lastclose;
+        weighted += double(share->amount) * share->change() / share->lastclose;
     std::vector<Contribution> rows;
     for (const Security* share : shares) {
-        const double change = double(share->day.back().price - share->lastclose) / share->lastclose;
+        const double change = double(share->change()) / share->lastclose;
         const double part = weighted != 0 ? double(share->amount) * change / weighted : 0;
         rows.push_back({share, int32_t(indexChange * part), int16_t(change * 10000)});
     }

@@ -29,16 +29,16 @@ constexpr Exchange kExchanges[] = {
 
 double lastPrice(const Security& security)
 {
-    return security.day.back().price / std::pow(10.0, security.digits);
+    return security.latest().price / std::pow(10.0, security.digits);
 }
 
 // The shares of the exchange rise and fall with its index; their average prices come from the
-// shares the market lists there.
+// shares the market lists there. Before the open none has moved.
 std::vector<uint8_t> breadth(const Security& index, const Exchange& exchange)
 {
-    const double change = double(index.day.back().price - index.lastclose) / index.lastclose;
+    const double change = double(index.change()) / index.lastclose;
     const double risingShare = std::clamp(0.5 + change * 25.0, 0.05, 0.95);
-    const int unchanged = exchange.listed / 25;
+    const int unchanged = index.traded() ? exchange.listed / 25 : exchange.listed;
     const int rising = int((exchange.listed - unchanged) * risingShare);
     double sum = 0, weighted = 0, volume = 0;
     int shares = 0;
@@ -47,8 +47,8 @@ std::vector<uint8_t> breadth(const Security& index, const Exchange& exchange)
             continue;
         ++shares;
         sum += lastPrice(security);
-        weighted += lastPrice(security) * security.day.back().volume;
-        volume += security.day.back().volume;
+        weighted += lastPrice(security) * security.latest().volume;
+        volume += security.latest().volume;
     }
     AnswerBody body;
     body.i16(int16_t(rising))
@@ -66,7 +66,7 @@ std::vector<uint8_t> indexBar()
     AnswerBody body;
     body.i16(2);
     for (const Security* index : {&market.shanghaiIndex(), &market.shenzhenIndex()}) {
-        body.text(index->name).i8(index->digits).i32(index->day.back().price).i32(index->lastclose);
+        body.text(index->name).i8(index->digits).i32(index->latest().price).i32(index->lastclose);
         body.i32(index->amount);
     }
     return body.bytes();

@@ -70,17 +70,19 @@ Bar todayBar(const Security& security)
 {
     Bar bar;
     bar.date = kTradingDay;
-    bar.open = security.day.front().price;
+    bar.open = security.open();
     bar.high = security.high();
     bar.low = security.low();
-    bar.close = security.day.back().price;
-    bar.volume = security.day.back().volume;
+    bar.close = security.latest().price;
+    bar.volume = security.latest().volume;
     bar.amount = security.amount;
     bar.position = security.futures() ? security.position + 8600 : 0;
     return bar;
 }
 
 // Walked backwards from the previous close, so the day before the trading day closes there.
+// Earlier days trade about what the trading day trades, or before the open (when the trading day
+// has no bar yet) about a usual day's volume.
 std::vector<Bar> dayBars(const Security& security)
 {
     std::mt19937 random(seedOf(security.code));
@@ -91,6 +93,7 @@ std::vector<Bar> dayBars(const Security& security)
     const std::vector<int32_t> days = tradingDays(kHistoryDays);
     std::vector<Bar> bars(days.size());
     bars.back() = todayBar(security);
+    const double earlierVolume = security.traded() ? bars.back().volume : security.usualVolume;
     double close = security.lastclose;
     int32_t position = security.position;
     for (size_t i = days.size() - 1; i-- > 0;) {
@@ -102,7 +105,7 @@ std::vector<Bar> dayBars(const Security& security)
         bar.close = atLeastOne(close);
         bar.high = atLeastOne(std::max(open, close) * (1.0 + shadow(random)));
         bar.low = atLeastOne(std::min(open, close) * (1.0 - shadow(random)));
-        bar.volume = int32_t(double(bars.back().volume) * share(random));
+        bar.volume = int32_t(earlierVolume * share(random));
         bar.amount = amountOf(security, close, bar.volume);
         if (security.futures()) {
             bar.position = position;
@@ -110,6 +113,8 @@ std::vector<Bar> dayBars(const Security& security)
         }
         close = previousClose;
     }
+    if (!security.traded())
+        bars.pop_back();
     return bars;
 }
 
@@ -167,22 +172,23 @@ std::vector<Tick> todayTicks(const Security& security)
     return ticks;
 }
 
-// An earlier day's minutes: a path from its open to its close that stays within its range.
+// An earlier day's minutes, at the given times: a path from its open to its close that stays
+// within its range.
 std::vector<Tick> pastTicks(
-    const Security& security, const Bar& bar, const std::vector<Tick>& shape)
+    const Security& security, const Bar& bar, const std::vector<int32_t>& minutes)
 {
     std::mt19937 random(seedOf(security.code) ^ uint32_t(bar.date));
     std::normal_distribution<double> wiggle(0.0, 0.3);
     const double range = std::max(1, bar.high - bar.low);
-    const int64_t perMinute = std::max<int64_t>(1, bar.volume / int64_t(shape.size()));
+    const int64_t perMinute = std::max<int64_t>(1, bar.volume / int64_t(minutes.size()));
     std::vector<Tick> ticks;
     double drift = 0;
-    for (size_t i = 0; i < shape.size(); ++i) {
-        const double along = double(i) / double(shape.size() - 1);
+    for (size_t i = 0; i < minutes.size(); ++i) {
+        const double along = double(i) / double(minutes.size() - 1);
         drift = drift * 0.9 + wiggle(random);
         const double price = bar.open + (bar.close - bar.open) * along +
             drift * range * std::sin(along * std::numbers::pi) / 3.0;
-        ticks.push_back({shape[i].hhmm, std::clamp(int32_t(std::lround(price)), bar.low, bar.high),
+        ticks.push_back({minutes[i], std::clamp(int32_t(std::lround(price)), bar.low, bar.high),
             int32_t(perMinute)});
     }
     ticks.back().price = bar.close;
@@ -225,14 +231,21 @@ void appendMinuteBars(const Security& security, int32_t date, const std::vector<
     }
 }
 
+// Earlier days' minutes run as far as the trading day's so far; before the open, all day.
 std::vector<Bar> minuteBars(const Security& security, int minutes)
 {
     const std::vector<Bar> days = dayBars(security);
     const std::vector<Tick> today = todayTicks(security);
+    std::vector<int32_t> earlierMinutes;
+    for (const Tick& tick : today)
+        earlierMinutes.push_back(tick.hhmm);
+    if (earlierMinutes.empty())
+        earlierMinutes = PlausibleMarket::tradingMinutes(PlausibleMarket::kClose);
     std::vector<Bar> bars;
     for (size_t i = days.size() - kMinuteDays; i < days.size(); ++i) {
-        const bool last = i + 1 == days.size();
-        const std::vector<Tick> ticks = last ? today : pastTicks(security, days[i], today);
+        const bool tradingDay = days[i].date == kTradingDay;
+        const std::vector<Tick> ticks =
+            tradingDay ? today : pastTicks(security, days[i], earlierMinutes);
         appendMinuteBars(security, days[i].date, ticks, minutes, days[i].position, bars);
     }
     return bars;

@@ -9,7 +9,7 @@
 // The bars of one security of the plausible market in every chart cycle, oldest first. The
 // history ends with the market's trading day, whose bars are made from the day's minute points,
 // so the last bar of every cycle closes at the last price of the dynamic quote; the day before
-// closes at the security's previous close. Day, week and month bars are dated yyyymmdd (the last
+// closes at the security's previous close, and ends the history before the open. Day, week and month bars are dated yyyymmdd (the last
 // trading day they cover); minute bars are packed: minute in bits 0-5, hour 6-10, day of the
 // month 11-15, month 16-19, year 20-30, each bar dated by the end of its period (the answers
 // send bits 0-15 alone).

@@ -24,7 +24,7 @@ constexpr int32_t kTick = 1;
 
 int32_t lastPrice(const Security& security)
 {
-    return security.day.back().price;
+    return security.latest().price;
 }
 
 // The little-endian value of `width` bytes at `at`; bytes the body lacks read as 0.
@@ -71,7 +71,7 @@ std::vector<DayValues> dayValues(const Security& security, const std::vector<Bar
         const int32_t previous = i == 0 ? bar.open : all[i - 1].close;
         int32_t ddx = clamp16(int64_t(bar.close - bar.open) * 20000 / std::max(1, bar.open));
         if (bar.date == KLineHistory::kTradingDay)
-            ddx = Level2Figures::runningDDX(security).back();
+            ddx = Level2Figures::dayDDX(security);
         const int32_t ddy = clamp16(int64_t(bar.close - previous) * 10000 / std::max(1, previous));
         flow = std::clamp<int64_t>(flow + ddx / 4, -5000, 5000);
         values.push_back({ddx, ddy, ddx * 37 + ddy, int32_t(flow)});
@@ -138,12 +138,13 @@ Bytes buySellPoints(const Security& security, const QuoteRequest& request)
 }
 
 // The minute series answer from the point the client holds last (it gets that one again), or
-// from the first minute.
+// from the first minute; before the open there is none.
 template <typename Value>
 Bytes minuteSeries(const std::vector<Value>& values, int32_t held,
     const std::function<void(AnswerBody&, const Value&)>& write)
 {
-    const std::size_t from = held <= 0 ? 0 : std::min(std::size_t(held - 1), values.size() - 1);
+    const std::size_t last = std::max<std::size_t>(values.size(), 1) - 1;
+    const std::size_t from = held <= 0 ? 0 : std::min(std::size_t(held - 1), last);
     AnswerBody body;
     body.i16(int16_t(values.size() - from));
     for (std::size_t i = from; i < values.size(); ++i)
@@ -175,30 +176,32 @@ Bytes buySellVolumes(const Security& security, const QuoteRequest& request)
 }
 
 // The book beyond the order book's five levels a side: the tenth to the sixth sell level, then
-// the sixth to the tenth buy level; an index has none.
+// the sixth to the tenth buy level; an index has none. Before the open every price and volume is 0.
 Bytes tenLevelBook(const Security& security, const QuoteRequest&)
 {
     const int32_t price = lastPrice(security);
-    const int32_t average = security.day.back().average;
+    const PlausibleMarket::Minute& latest = security.latest();
+    const auto ifTraded = [&security](int32_t value) { return security.traded() ? value : 0; };
     AnswerBody body;
-    body.i32(average - 3 * kTick).i32(security.day.back().volume / 5);
-    body.i32(average + 4 * kTick).i32(security.day.back().volume / 6);
+    body.i32(ifTraded(latest.average - 3 * kTick)).i32(latest.volume / 5);
+    body.i32(ifTraded(latest.average + 4 * kTick)).i32(latest.volume / 6);
     if (security.type == 0)
         return body.i16(0).bytes();
     body.i16(2 * kOuterLevels);
     for (int level = 10; level > kOuterLevels; --level)
-        body.i32(price + level * kTick).i32(20 * level + 7);
+        body.i32(ifTraded(price + level * kTick)).i32(ifTraded(20 * level + 7));
     for (int level = kOuterLevels + 1; level <= 10; ++level)
-        body.i32(price - (level - 1) * kTick).i32(30 * (level - 1) + 11);
+        body.i32(ifTraded(price - (level - 1) * kTick)).i32(ifTraded(30 * (level - 1) + 11));
     return body.bytes();
 }
 
-// The orders waiting at the best sell and the best buy price of the order book.
+// The orders waiting at the best sell and the best buy price of the order book; an index has
+// none, nor has anything before the open.
 Bytes orderQueues(const Security& security, const QuoteRequest& request)
 {
     AnswerBody body;
     body.i32(RequestFields(request.body).valueAfterCode() + 1);
-    if (security.type == 0)
+    if (security.type == 0 || !security.traded())
         return body.i8(0).bytes();
     body.i8(2);
     const auto queue = [&body](int8_t side, int32_t price, int orders) {
@@ -215,7 +218,7 @@ Bytes orderQueues(const Security& security, const QuoteRequest& request)
 Bytes moneyFlow(const Security& security, const QuoteRequest&)
 {
     using Level2Figures::Trade;
-    const Level2Figures::BuySell total = Level2Figures::buySellVolumes(security).back();
+    const Level2Figures::BuySell total = Level2Figures::dayTotals(security);
     const std::vector<int16_t> differences = Level2Figures::orderDifference(security);
     const std::vector<Trade> trades = Level2Figures::largeTrades(security);
     const auto tradesOf = [&trades](int8_t kind) {
@@ -229,10 +232,12 @@ Bytes moneyFlow(const Security& security, const QuoteRequest&)
         falling += security.day[m].price < before;
         difference += differences[m];
     }
-    const int32_t average = security.day.back().average;
+    // Before the open nothing traded, at no price.
+    const int32_t average = security.latest().average;
+    const int32_t spread = security.traded() ? kTick : 0;
     AnswerBody body;
-    body.i32(total.sell).i32(average + kTick).i32(total.buy).i32(average - kTick);
-    body.i16(Level2Figures::runningDDX(security).back()).i32(difference);
+    body.i32(total.sell).i32(average + spread).i32(total.buy).i32(average - spread);
+    body.i16(Level2Figures::dayDDX(security)).i32(difference);
     body.i32(tradesOf(2))
         .i32(tradesOf(3))
         .i32(tradesOf(0))
@@ -260,7 +265,7 @@ Bytes tradeDistribution(const Security& security, const QuoteRequest& request)
     const std::vector<Level2Figures::Trade> trades = Level2Figures::largeTrades(security);
     const std::size_t newest = trades.size() - std::min(pos, trades.size());
     const std::size_t oldest = newest - std::min(count, newest);
-    const Level2Figures::BuySell total = Level2Figures::buySellVolumes(security).back();
+    const Level2Figures::BuySell total = Level2Figures::dayTotals(security);
     AnswerBody body;
     for (int16_t share : Level2Figures::shares(security))
         body.i16(share);

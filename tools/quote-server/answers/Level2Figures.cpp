@@ -48,13 +48,25 @@ std::vector<BuySell> buySellVolumes(const Security& security)
     return totals;
 }
 
+BuySell dayTotals(const Security& security)
+{
+    const std::vector<BuySell> totals = buySellVolumes(security);
+    return totals.empty() ? BuySell() : totals.back();
+}
+
 std::vector<int16_t> runningDDX(const Security& security)
 {
-    const int64_t dayVolume = std::max<int64_t>(1, security.day.back().volume);
+    const int64_t dayVolume = std::max<int64_t>(1, security.latest().volume);
     std::vector<int16_t> running;
     for (const BuySell& total : buySellVolumes(security))
         running.push_back(clamped16((int64_t(total.buy) - total.sell) * 1000 / dayVolume));
     return running;
+}
+
+int16_t dayDDX(const Security& security)
+{
+    const std::vector<int16_t> running = runningDDX(security);
+    return running.empty() ? 0 : running.back();
 }
 
 std::vector<int16_t> orderDifference(const Security& security)
@@ -71,7 +83,8 @@ std::vector<int16_t> orderDifference(const Security& security)
 
 std::vector<Trade> largeTrades(const Security& security)
 {
-    const int32_t average = security.day.back().volume / int32_t(security.day.size());
+    const int32_t average =
+        security.latest().volume / std::max<int32_t>(1, int32_t(security.day.size()));
     std::vector<Trade> trades;
     for (std::size_t m = 0; m < security.day.size(); ++m) {
         const int32_t traded = tradedIn(security, m);
@@ -88,8 +101,10 @@ std::vector<Trade> largeTrades(const Security& security)
 
 std::array<int16_t, 6> shares(const Security& security)
 {
+    if (!security.traded())
+        return {};
     const std::vector<Trade> trades = largeTrades(security);
-    const BuySell total = buySellVolumes(security).back();
+    const BuySell total = dayTotals(security);
     const auto shareOf = [&](bool buying, bool institution) {
         int64_t volume = 0;
         for (const Trade& trade : trades) {

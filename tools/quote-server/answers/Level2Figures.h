@@ -26,14 +26,18 @@ struct Trade {
 
 // One entry per minute of the day.
 std::vector<BuySell> buySellVolumes(const Security& security);
+// The totals of the day so far; none before the open.
+BuySell dayTotals(const Security& security);
 // The running DDX in thousandths: the day's net buying so far against the day's volume.
 std::vector<int16_t> runningDDX(const Security& security);
+// The latest of them; 0 before the open.
+int16_t dayDDX(const Security& security);
 // Buy orders less sell orders in each minute.
 std::vector<int16_t> orderDifference(const Security& security);
 // The minutes that traded far above the day's average, oldest first.
 std::vector<Trade> largeTrades(const Security& security);
 // Shares of medium, large and extra-large orders in the day's buying, then in its selling, in
-// hundredths of a percent.
+// hundredths of a percent; all 0 before the open.
 std::array<int16_t, 6> shares(const Security& security);
 
 }  // namespace Level2Figures

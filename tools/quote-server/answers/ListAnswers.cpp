@@ -55,7 +55,18 @@ int32_t changeOf(int32_t price, int32_t reference)
     return reference > 0 ? int32_t(int64_t(price - reference) * 10000 / reference) : 0;
 }
 
-ListRow rowOf(const Security& security)
+// Before the open a row tells only what earlier days did: the day's prices, volumes and book,
+// and the figures made from them, are 0.
+ListRow beforeTheOpen(ListRow row)
+{
+    row.open = row.price = row.high = row.low = row.amount = 0;
+    row.vol = row.sellvol = row.lastTrade = 0;
+    row.volumeRatio = row.turnover = row.riseSpeed = row.orderRatio = 0;
+    row.sellOne = row.buyOne = 0;
+    return row;
+}
+
+ListRow tradedRowOf(const Security& security)
 {
     const bool index = security.type == 0;
     const int seed = codeSeed(security.code);
@@ -67,18 +78,21 @@ ListRow rowOf(const Security& security)
     row.digits = security.digits;
     row.type = security.type;
     row.lastclose = security.lastclose;
-    row.open = day.front().price;
-    row.price = day.back().price;
+    row.open = security.open();
+    row.price = security.latest().price;
     row.high = security.high();
     row.low = security.low();
     row.amount = security.amount;
     row.unit = security.unit;
-    row.vol = day.back().volume;
+    row.vol = security.latest().volume;
     row.sellvol = row.vol / 100 * 48;  // the dynamic quote's inner volume
     row.lastTrade = n < 2 ? row.vol : day[n - 1].volume - day[n - 2].volume;
     row.volumeRatio = int16_t(70 + seed % 90);
-    row.riseSpeed = int16_t(changeOf(day.back().price, day[n > 5 ? n - 6 : 0].price));
-    const int32_t change = changeOf(row.price, row.lastclose);
+    int32_t change = 0;
+    if (n > 0) {
+        row.riseSpeed = int16_t(changeOf(day.back().price, day[n > 5 ? n - 6 : 0].price));
+        change = changeOf(row.price, row.lastclose);
+    }
     row.change7 = change * 3 + seed % 300 - 150;
     row.change30 = change * 7 + seed % 900 - 450;
     if (index)
@@ -100,6 +114,12 @@ ListRow rowOf(const Security& security)
     row.redDays = int8_t(seed % 11);
     row.redRun = int8_t(std::min(row.redDays, int8_t(seed % 5)));
     return row;
+}
+
+ListRow rowOf(const Security& security)
+{
+    const ListRow row = tradedRowOf(security);
+    return security.traded() ? row : beforeTheOpen(row);
 }
 
 ListRow globalIndex(
@@ -192,7 +212,7 @@ ListRow boardRow(std::string code, std::string name)
     row.orderRatio = int16_t(seed % 4001 - 2000);
     row.pe = 800 + seed % 3000 * 7;
     row.pb = 90 + seed % 400;
-    return row;
+    return PlausibleMarket::shared().hasOpened() ? row : beforeTheOpen(row);
 }
 
 // The market's Shanghai shares, then listed shares of names made from two short tables.

@@ -16,7 +16,7 @@ constexpr int kIncremental = 1;
 AnswerBody head(const PlausibleMarket::Security& security, int pointCount)
 {
     AnswerBody body;
-    body.i32(security.lastclose).i32(security.day.back().volume).i32(security.amount);
+    body.i32(security.lastclose).i32(security.latest().volume).i32(security.amount);
     body.i8(0).i8(0).i32(0).i16(int16_t(pointCount));
     return body;
 }

@@ -87,22 +87,6 @@ std::vector<Listing> drawnListings(std::mt19937& random)
     return listings;
 }
 
-// The minutes of the trading day, 09:30 to 11:30, then 13:01 to 15:00, up to the clock; at least
-// the first, so that every security has a price.
-std::vector<int32_t> tradingMinutes(int32_t clock)
-{
-    std::vector<int32_t> minutes;
-    for (const auto& [from, to] : {std::pair{9 * 60 + 30, 11 * 60 + 30}, {13 * 60 + 1, 15 * 60}}) {
-        for (int m = from; m <= to; ++m) {
-            const int32_t time = m / 60 * 100 + m % 60;
-            if (time > clock && !minutes.empty())
-                return minutes;
-            minutes.push_back(time);
-        }
-    }
-    return minutes;
-}
-
 PlausibleMarket::Security walk(
     const Listing& listing, const std::vector<int32_t>& minutes, std::mt19937& random)
 {
@@ -114,13 +98,15 @@ PlausibleMarket::Security walk(
     security.digits = listing.digits;
     security.unit = listing.unit;
     security.lastclose = listing.lastclose;
+    security.usualVolume = listing.dailyVolume;
     if (security.futures()) {
         security.settlement = listing.lastclose - 2;
         security.position = 1523400;
     }
     std::normal_distribution<double> step(0.0, 0.0008);
     std::uniform_real_distribution<double> share(0.5, 1.5);
-    const double perMinute = double(listing.dailyVolume) / double(minutes.size());
+    const double perMinute =
+        double(listing.dailyVolume) / double(std::max<size_t>(1, minutes.size()));
     const double scale = std::pow(10.0, listing.digits);
     double price = listing.lastclose * (1.0 + step(random) * 5);
     int64_t volume = 0;
@@ -144,9 +130,20 @@ PlausibleMarket::Security walk(
 
 }  // namespace
 
+const PlausibleMarket::Minute& PlausibleMarket::Security::latest() const
+{
+    static const Minute kNoTrade;
+    return traded() ? day.back() : kNoTrade;
+}
+
+int32_t PlausibleMarket::Security::open() const
+{
+    return traded() ? day.front().price : 0;
+}
+
 int32_t PlausibleMarket::Security::high() const
 {
-    int32_t best = day.front().price;
+    int32_t best = open();
     for (const Minute& minute : day)
         best = std::max(best, minute.price);
     return best;
@@ -154,10 +151,29 @@ int32_t PlausibleMarket::Security::high() const
 
 int32_t PlausibleMarket::Security::low() const
 {
-    int32_t best = day.front().price;
+    int32_t best = open();
     for (const Minute& minute : day)
         best = std::min(best, minute.price);
     return best;
+}
+
+int32_t PlausibleMarket::Security::change() const
+{
+    return traded() ? latest().price - lastclose : 0;
+}
+
+std::vector<int32_t> PlausibleMarket::tradingMinutes(int32_t clock)
+{
+    std::vector<int32_t> minutes;
+    for (const auto& [from, to] : {std::pair{9 * 60 + 30, 11 * 60 + 30}, {13 * 60 + 1, 15 * 60}}) {
+        for (int m = from; m <= to; ++m) {
+            const int32_t time = m / 60 * 100 + m % 60;
+            if (time > clock)
+                return minutes;
+            minutes.push_back(time);
+        }
+    }
+    return minutes;
 }
 
 namespace {

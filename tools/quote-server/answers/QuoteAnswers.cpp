@@ -12,15 +12,17 @@ namespace {
 using Security = PlausibleMarket::Security;
 constexpr int kBookLevels = 5;
 constexpr int32_t kTick = 1;  // one price unit between levels
+// Open interest the day added so far, over the previous day's.
+constexpr int32_t kAddedPosition = 8600;
 
 int32_t lastPrice(const Security& security)
 {
-    return security.day.back().price;
+    return security.latest().price;
 }
 
 int32_t totalVolume(const Security& security)
 {
-    return security.day.back().volume;
+    return security.latest().volume;
 }
 
 int32_t lastTrade(const Security& security)
@@ -35,11 +37,10 @@ std::vector<uint8_t> dynamicQuote(const Security& security)
     const bool index = security.type == 0;
     AnswerBody body;
     body.i32(lastPrice(security)).i32(totalVolume(security)).i32(security.amount);
-    body.i32(security.high())
-        .i32(security.low())
-        .i32(security.day.front().price)
-        .i32(security.lastclose);
-    body.i32(index ? 0 : 12000000).i32(index ? 0 : 1834).i32(11500);
+    body.i32(security.high()).i32(security.low()).i32(security.open()).i32(security.lastclose);
+    // Share capital, order ratio and volume ratio: before the open no book and no volume yet.
+    const bool traded = security.traded();
+    body.i32(index ? 0 : 12000000).i32(index || !traded ? 0 : 1834).i32(traded ? 11500 : 0);
     for (const Security* mainIndex : {&market.shanghaiIndex(), &market.shenzhenIndex()})
         body.i32(lastPrice(*mainIndex)).i32(mainIndex->lastclose);
     body.i32(totalVolume(security) / 100 * 48).i32(lastTrade(security));
@@ -57,28 +58,31 @@ std::vector<uint8_t> staticData(const Security& security)
 }
 
 // The order book: the sell levels from the highest down, then the buy levels from the best down,
-// around the last price.
-void appendBook(AnswerBody& body, int32_t price)
+// around the last price; before the open every level is empty (price and volume 0).
+void appendBook(AnswerBody& body, const Security& security)
 {
+    const int32_t price = lastPrice(security);
+    const auto ifTraded = [&security](int32_t value) { return security.traded() ? value : 0; };
     body.i16(2 * kBookLevels);
     for (int level = kBookLevels; level >= 1; --level)
-        body.i32(price + level * kTick).i32(20 * level + 7);
+        body.i32(ifTraded(price + level * kTick)).i32(ifTraded(20 * level + 7));
     for (int level = 0; level < kBookLevels; ++level)
-        body.i32(price - level * kTick).i32(30 * level + 11);
+        body.i32(ifTraded(price - level * kTick)).i32(ifTraded(30 * level + 11));
 }
 
 std::vector<uint8_t> securityDynamic(const Security& security)
 {
-    const int32_t price = lastPrice(security);
+    const int32_t average = security.latest().average;
+    const int32_t added = security.traded() ? kAddedPosition : 0;
     AnswerBody body;
     body.i8(security.futures() ? 1 : 0);
-    body.i32(price).i32(security.day.front().price).i32(security.high()).i32(security.low());
+    body.i32(lastPrice(security)).i32(security.open()).i32(security.high()).i32(security.low());
     body.i32(totalVolume(security)).i32(security.amount).i32(totalVolume(security) / 100 * 48);
-    body.i32(lastTrade(security)).i32(security.day.back().average);
+    body.i32(lastTrade(security)).i32(average);
     if (security.futures())
-        body.i32(security.day.back().average).i32(security.position + 8600).i32(8600);
+        body.i32(average).i32(security.position + added).i32(added);
     body.i16(115);
-    appendBook(body, price);
+    appendBook(body, security);
     return body.bytes();
 }
 
@@ -90,7 +94,7 @@ std::vector<uint8_t> orderBook(const Security& security)
     if (security.type == 0)
         body.i16(0);
     else
-        appendBook(body, lastPrice(security));
+        appendBook(body, security);
     return body.bytes();
 }
 

@@ -40,17 +40,21 @@ std::string price(int32_t scaled, int digits)
     return text;
 }
 
-// The day's commentary, oldest first, told from the market's own day.
+// The day's commentary, oldest first, told from the market's own day; before the open a single
+// item on the previous close.
 std::vector<std::string> commentary()
 {
     const PlausibleMarket& market = PlausibleMarket::shared();
     const PlausibleMarket::Security& sh = market.shanghaiIndex();
     const PlausibleMarket::Security& sz = market.shenzhenIndex();
-    const std::string shClose = price(sh.day.back().price, sh.digits);
-    const std::string shOpen = price(sh.day.front().price, sh.digits);
+    if (!sh.traded())
+        return {"【盘前】上证指数昨日收于" + price(sh.lastclose, sh.digits) + "点，深证成指收于" +
+            price(sz.lastclose, sz.digits) + "点，两市尚未开盘。"};
+    const std::string shClose = price(sh.latest().price, sh.digits);
+    const std::string shOpen = price(sh.open(), sh.digits);
     const std::string shHigh = price(sh.high(), sh.digits);
     const std::string shLow = price(sh.low(), sh.digits);
-    const char* direction = sh.day.back().price >= sh.lastclose ? "收涨" : "收跌";
+    const char* direction = sh.change() >= 0 ? "收涨" : "收跌";
     std::vector<std::string> items = {
         "【早盘】上证指数开于" + shOpen + "点，两市成交温和。",
         "【盘中】沪指最高触及" + shHigh + "点，券商板块领涨。",
@@ -63,7 +67,7 @@ std::vector<std::string> commentary()
     for (const PlausibleMarket::Security& security : market.securities()) {
         if (security.type == 3)
             items.push_back("【个股】" + security.name + "收于" +
-                price(security.day.back().price, security.digits) + "元。");
+                price(security.latest().price, security.digits) + "元。");
     }
     return items;
 }
@@ -119,14 +123,17 @@ std::vector<uint8_t> homePageText()
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-// The ticker's messages: one type and pace for the list, a colour per message.
+// The ticker's messages: one type and pace for the list, a colour per message. The index is
+// told at its latest price, or before the open at its previous close.
 std::vector<uint8_t> scrollingMessages()
 {
     const PlausibleMarket::Security& sh = PlausibleMarket::shared().shanghaiIndex();
+    const std::string index = sh.traded() ? "最新" + price(sh.latest().price, sh.digits)
+                                          : "昨收" + price(sh.lastclose, sh.digits);
     const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<wml>\n"
-                                 "<tlt t=\"0\" s=\"1\" c=\"FF0000\">上证指数最新" +
-        price(sh.day.back().price, sh.digits) +
+                                 "<tlt t=\"0\" s=\"1\" c=\"FF0000\">上证指数" +
+        index +
         "点</tlt>\n"
         "<tlt c=\"00FF00\">期市有风险 &amp; 投资需谨慎</tlt>\n"
         "<tlt c=\"FFFF00\">鸿岳期货祝您投资顺利</tlt>\n"

@@ -92,7 +92,7 @@ int32_t limit(const Security& s, double factor)
 // down, the day's volume, the average price and the latest price.
 void writeQuote(AnswerBody& body, const Security& s)
 {
-    const PlausibleMarket::Minute& last = s.day.back();
+    const PlausibleMarket::Minute& last = s.latest();
     body.text(s.code).text(s.name).i8(s.type).i8(s.digits).i16(s.unit);
     body.i32(s.lastclose)
         .i32(limit(s, 1.1))
