@@ -155,6 +155,13 @@ void DataEngine::sendWaitingAsks()
     }
 }
 
+bool DataEngine::hasAskStillToGo()
+{
+    const std::vector<RecordOwner*>& owners = recordOwners();
+    return std::any_of(owners.begin(), owners.end(),
+        [](const RecordOwner* owner) { return owner->hasAskStillToGo(); });
+}
+
 void DataEngine::dropWaitingAsks()
 {
     for (RecordOwner* owner : recordOwners())

@@ -85,6 +85,12 @@ std::optional<RecordOwner::Request> RecordOwner::takeWaiting()
     return std::exchange(waiting_, std::nullopt);
 }
 
+bool RecordOwner::hasAskStillToGo() const
+{
+    const bool latestUnanswered = !inFlight_.empty() && inFlight_.back().serial;
+    return waiting_ || (latest_ && !latestAskedAgain_ && latestUnanswered);
+}
+
 std::optional<RecordOwner::Request> RecordOwner::takeToAskAgain()
 {
     if (waiting_ || !latest_ || latestAskedAgain_)

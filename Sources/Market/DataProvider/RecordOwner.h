@@ -62,6 +62,9 @@ public:
     void dropUnanswerable(SerialRange lost);
     // Requests handed over before `since` will never be answered.
     void expire(double since);
+    // Whether the newest ask is still to go out: it waits, or it went unanswered and
+    // takeToAskAgain will give it.
+    bool hasAskStillToGo() const;
     // The waiting request, once no request of another code may still be answered.
     bool waitingMayGo() const;
     std::optional<Request> takeWaiting();
