@@ -114,8 +114,10 @@ void DataEngine::giveUpUnanswered(uint16_t type)
 {
     if (const AnswerRoute* route = routeOf(type)) {
         visitOwners(*this, *route, [this](RecordOwner& owner) {
-            if (std::optional<RecordOwner::Request> again = owner.takeToAskAgain())
+            if (std::optional<RecordOwner::Request> again = owner.latestToAskAgain()) {
                 resend(*this, owner, std::move(*again));
+                owner.askedAgain();
+            }
         });
     }
 }

@@ -30,7 +30,7 @@ bool RecordOwner::admits(std::span<const uint8_t> packet, uint8_t kind)
         return false;
     }
     waiting_.reset();
-    latestAskedAgain_ = std::exchange(askingAgain_, false);
+    latestAskedAgain_ = false;
     latest_ = std::move(request);
     return true;
 }
@@ -91,11 +91,10 @@ bool RecordOwner::hasAskStillToGo() const
     return waiting_ || (latest_ && !latestAskedAgain_ && latestUnanswered);
 }
 
-std::optional<RecordOwner::Request> RecordOwner::takeToAskAgain()
+std::optional<RecordOwner::Request> RecordOwner::latestToAskAgain() const
 {
-    if (waiting_ || !latest_ || latestAskedAgain_)
+    if (waiting_ || latestAskedAgain_)
         return std::nullopt;
-    askingAgain_ = true;
     return latest_;
 }
 
