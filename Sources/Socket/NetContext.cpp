@@ -72,9 +72,25 @@ void NetContext::reportData(const uint8_t* data, size_t length) const
                const Callback& callback) { callback(bytes.data(), unsigned(bytes.size())); });
 }
 
+// The end is heard once the callback has run: the packets sent meanwhile are the next
+// connection's no more.
+void NetContext::reportEnd(std::function<void(const Callback&)> call) const
+{
+    {
+        std::lock_guard lock(unheardEnds_->mutex);
+        ++unheardEnds_->ends;
+    }
+    report([unheard = unheardEnds_, call = std::move(call)](const Callback& callback) {
+        call(callback);
+        std::lock_guard lock(unheard->mutex);
+        if (--unheard->ends == 0)
+            unheard->packetsSentSince = 0;
+    });
+}
+
 void NetContext::reportClosed() const
 {
-    report([](const Callback& callback) {
+    reportEnd([](const Callback& callback) {
         static const uint8_t kNone = 0;
         callback(&kNone, 0);
     });
@@ -82,7 +98,7 @@ void NetContext::reportClosed() const
 
 void NetContext::reportFailure(int code) const
 {
-    report([code](const Callback& callback) { callback(nullptr, unsigned(code)); });
+    reportEnd([code](const Callback& callback) { callback(nullptr, unsigned(code)); });
 }
 
 void NetContext::queue(const uint8_t* data, int size)
@@ -109,6 +125,15 @@ std::vector<uint8_t> NetContext::takeOldest()
     return packet;
 }
 
+void NetContext::sentTaken()
+{
+    std::lock_guard lock(ringMutex_);
+    holdsTaken_ = false;
+    std::lock_guard unheardLock(unheardEnds_->mutex);
+    if (unheardEnds_->ends > 0)
+        ++unheardEnds_->packetsSentSince;
+}
+
 void NetContext::releaseTaken()
 {
     std::lock_guard lock(ringMutex_);
@@ -132,5 +157,6 @@ int NetContext::waiting() const
 int NetContext::toSendAgain() const
 {
     std::lock_guard lock(ringMutex_);
-    return int(ring_.size()) + (holdsTaken_ ? 1 : 0);
+    std::lock_guard unheardLock(unheardEnds_->mutex);
+    return int(ring_.size()) + (holdsTaken_ ? 1 : 0) + unheardEnds_->packetsSentSince;
 }

@@ -49,8 +49,9 @@ public:
     NetSignals signals(bool withWork) const;
     void drainWork() const;
 
-    // Hands received bytes, the end of a connection or a failure code to the callback on the
-    // main run loop, skipped once the owner has gone or has ended the context.
+    // Hands received bytes, the end of a connection or a failure code (which ends the connection
+    // too) to the callback on the main run loop, skipped once the owner has gone or has ended the
+    // context.
     void reportData(const uint8_t* data, size_t length) const;
     void reportClosed() const;
     void reportFailure(int code) const;
@@ -58,19 +59,33 @@ public:
     // The send ring. Queueing into a full ring drops the oldest packet, never the new one.
     void queue(const uint8_t* data, int size);
     // The oldest waiting packet, taken out of the ring; empty when none waits. The thread holds
-    // it until it went out whole or was dropped (releaseTaken): a failed send keeps it for the
-    // next connection.
+    // it until it went out whole (sentTaken) or was dropped (releaseTaken): a failed send keeps
+    // it for the next connection.
     std::vector<uint8_t> takeOldest();
+    void sentTaken();
     void releaseTaken();
     // Drops every waiting packet; how many were dropped.
     int cancelAll();
     int waiting() const;
-    // The packets the next connection sends: those waiting and the one taken and held.
+    // The packets the next connection sends: those waiting and the one taken and held, and those
+    // it already sent whole while the owner has not yet heard of the end of the connection
+    // before. The thread goes on at once, so an owner that counts, as it hears of an end, what
+    // went over the ended connection counts these as the next connection's.
     int toSendAgain() const;
 
 private:
+    // The ends of connections reported and not yet heard by the owner, and the packets sent
+    // whole since the first of them. Shared with the reports in flight, which may outlive the
+    // context; taken after the ring's mutex where both are.
+    struct UnheardEnds {
+        std::mutex mutex;
+        int ends = 0;
+        int packetsSentSince = 0;
+    };
+
     void notify(int fd) const;
     void report(std::function<void(const Callback&)> call) const;
+    void reportEnd(std::function<void(const Callback&)> call) const;
 
     const Callback callback_;
     const std::weak_ptr<const void> owner_;
@@ -82,6 +97,7 @@ private:
     // Shared with the reports in flight, which may outlive the context.
     const std::shared_ptr<std::atomic<bool>> endedByOwner_ =
         std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<UnheardEnds> unheardEnds_ = std::make_shared<UnheardEnds>();
     const int stopFd_;
     const int workFd_;
     mutable std::mutex ringMutex_;

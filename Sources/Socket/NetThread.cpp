@@ -208,7 +208,7 @@ private:
         if (sent_ == pending_.size()) {
             pending_.clear();
             sent_ = 0;
-            context_.releaseTaken();
+            context_.sentTaken();
         }
     }
 

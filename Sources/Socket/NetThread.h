@@ -42,7 +42,8 @@ int CancleNetData();
 // Packets waiting in the ring, 0 without a thread.
 int getAskNum();
 // Packets the thread sends over its next connection: those waiting in the ring and the one it
-// took and has not wholly sent (a failed send keeps it); 0 without a thread.
+// took and has not wholly sent (a failed send keeps it), and, until the callback has heard of
+// the end of the connection before, those the next one already sent; 0 without a thread.
 int packetsToSendAgain();
 // The thread's server; empty and 0 without a thread.
 std::string getServerAddr();

@@ -58,7 +58,7 @@ bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
         RequestGroup group(engine, QueueStart::DropUnsent);
         requests(engine);
     }
-    return tour.runUntil(kFetchSeconds, arrived);
+    return tour.awaitArrival(kFetchSeconds, arrived);
 }
 
 Rect portraitFrame()

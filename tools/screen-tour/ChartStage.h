@@ -12,7 +12,8 @@ class UIView;
 // server, so a chart can be looked at before a screen of the application holds it.
 namespace chart_stage {
 
-// Sends the requests as one group and runs the loop until `arrived` holds; false on time-out.
+// Sends the requests as one group and runs the loop until `arrived` holds (awaitArrival); false
+// on time-out.
 bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
     const std::function<bool()>& arrived);
 

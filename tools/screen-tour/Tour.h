@@ -64,10 +64,15 @@ struct TourContext {
         missing = std::move(what);
         return remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
     }
+    // Runs until the server's data came (`done`), for at most `seconds`: whether it came. While
+    // the engine still has an ask to send for a record whose answer carries no code (one held
+    // back behind another security's unanswered request, or one to ask again), the wait goes on
+    // until it went (at most the network limit), then as long again for its answer.
+    bool awaitArrival(double seconds, const std::function<bool()>& done);
     // For a wait on the server's data (`what` names it): shown when it came, else missing.
     StepOutcome awaitData(std::string what, double seconds, const std::function<bool()>& done)
     {
-        return runUntil(seconds, done) ? StepOutcome::Shown : missingData(std::move(what));
+        return awaitArrival(seconds, done) ? StepOutcome::Shown : missingData(std::move(what));
     }
     // What the step's picture needs from the server beside its screen (`what` names it), as a
     // last price the chart's range must hold: when it is not there once the step is over, the

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
+#include "Socket/NetTimings.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
@@ -60,6 +61,20 @@ std::optional<int32_t> securityQuoteLastPrice()
 void settle(TourContext& tour, double seconds)
 {
     tour.runUntil(seconds, [] { return false; });
+}
+
+bool TourContext::awaitArrival(double seconds, const std::function<bool()>& done)
+{
+    if (runUntil(seconds, done))
+        return true;
+    // An answer without a code that the server skipped or delayed holds the step's ask back: the
+    // engine asks once more when the answer is overdue, and an ask for another security goes
+    // once none can come for the one before it, at the latest the network limit after it went.
+    constexpr double kAskHeldBackAtMost = NetTimings{}.idleCloseMs / 1000.0 + kSettleSeconds * 5;
+    DataEngine& engine = DataEngine::Instance();
+    const bool askWent = engine.hasAskStillToGo() &&
+        runUntil(kAskHeldBackAtMost, [&] { return done() || !engine.hasAskStillToGo(); });
+    return askWent && (done() || runUntil(seconds, done));
 }
 
 void TourContext::nameScreen(const UIViewController* screen)

@@ -50,15 +50,17 @@ StepOutcome openFund(TourContext& tour)
     }
     if (!rows[row])
         return StepOutcome::Failed;
+    // The fund list screen, when the walk left it on the stack, lets the list go as it leaves.
+    const std::string code = rows[row]->code, name = rows[row]->name;
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
     manager.popToRootView();
     settle(tour);
-    engine.openFundOfRow(int32_t(row), rows[row]->code, rows[row]->name);
+    engine.openFundOfRow(int32_t(row), code, name);
     manager.switchCurView(ScreenId::FundChart, std::nullopt);
     {
         RequestGroup group(engine, QueueStart::Keep);
-        engine.requestOpenFundInfo(rows[row]->code);
-        engine.requestOpenFundTrend(rows[row]->code);
+        engine.requestOpenFundInfo(code);
+        engine.requestOpenFundTrend(code);
     }
     OpenFundMinuteViewController* chart = fundChart();
     if (chart == nullptr || !awaitScreen(tour, chart))

@@ -114,8 +114,10 @@ void DataEngine::giveUpUnanswered(uint16_t type)
 {
     if (const AnswerRoute* route = routeOf(type)) {
         visitOwners(*this, *route, [this](RecordOwner& owner) {
-            if (std::optional<RecordOwner::Request> again = owner.takeToAskAgain())
+            if (std::optional<RecordOwner::Request> again = owner.latestToAskAgain()) {
                 resend(*this, owner, std::move(*again));
+                owner.askedAgain();
+            }
         });
     }
 }
@@ -153,6 +155,13 @@ void DataEngine::sendWaitingAsks()
         if (std::optional<RecordOwner::Request> waiting = owner->takeWaiting())
             resend(*this, *owner, std::move(*waiting));
     }
+}
+
+bool DataEngine::hasAskStillToGo()
+{
+    const std::vector<RecordOwner*>& owners = recordOwners();
+    return std::any_of(owners.begin(), owners.end(),
+        [](const RecordOwner* owner) { return owner->hasAskStillToGo(); });
 }
 
 void DataEngine::dropWaitingAsks()

@@ -155,6 +155,12 @@ public:
     void clearRequestQueue(bool flag);
     void setProgressBarValue(int32_t value);
 
+    // ---- Records whose answers carry no code (DataEngine+RecordOwners.cpp) ----
+    // Whether the newest ask for such a record is still to go out: it waits behind a request for
+    // another security that may still be answered (at most the network limit after that one was
+    // handed over), or it went unanswered and goes once more when its answer is overdue.
+    bool hasAskStillToGo();
+
 private:
     DataEngine();
     void init();

@@ -30,7 +30,7 @@ bool RecordOwner::admits(std::span<const uint8_t> packet, uint8_t kind)
         return false;
     }
     waiting_.reset();
-    latestAskedAgain_ = std::exchange(askingAgain_, false);
+    latestAskedAgain_ = false;
     latest_ = std::move(request);
     return true;
 }
@@ -85,11 +85,16 @@ std::optional<RecordOwner::Request> RecordOwner::takeWaiting()
     return std::exchange(waiting_, std::nullopt);
 }
 
-std::optional<RecordOwner::Request> RecordOwner::takeToAskAgain()
+bool RecordOwner::hasAskStillToGo() const
 {
-    if (waiting_ || !latest_ || latestAskedAgain_)
+    const bool latestUnanswered = !inFlight_.empty() && inFlight_.back().serial;
+    return waiting_ || (latest_ && !latestAskedAgain_ && latestUnanswered);
+}
+
+std::optional<RecordOwner::Request> RecordOwner::latestToAskAgain() const
+{
+    if (waiting_ || latestAskedAgain_)
         return std::nullopt;
-    askingAgain_ = true;
     return latest_;
 }
 

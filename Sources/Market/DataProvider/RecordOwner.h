@@ -62,12 +62,17 @@ public:
     void dropUnanswerable(SerialRange lost);
     // Requests handed over before `since` will never be answered.
     void expire(double since);
+    // Whether the newest ask is still to go out: it waits, or it went unanswered and
+    // latestToAskAgain gives it.
+    bool hasAskStillToGo() const;
     // The waiting request, once no request of another code may still be answered.
     bool waitingMayGo() const;
     std::optional<Request> takeWaiting();
     // The latest request sent, to ask for once more when its answer is overdue: none when a
     // newer one waits or it was already asked for again.
-    std::optional<Request> takeToAskAgain();
+    std::optional<Request> latestToAskAgain() const;
+    // The latest request went out once more; a request admitted after it may be asked again.
+    void askedAgain() { latestAskedAgain_ = true; }
     // What waits was dropped with the queue.
     void dropWaiting() { waiting_.reset(); }
 
@@ -85,7 +90,7 @@ private:
     std::deque<InFlight> inFlight_;
     std::optional<Request> waiting_;
     std::optional<Request> latest_;
-    bool latestAskedAgain_ = false, askingAgain_ = false;
+    bool latestAskedAgain_ = false;
     std::optional<std::string> answering_;
     std::string held_;
     friend struct EngineInternals;

@@ -308,4 +308,30 @@ TEST_F(RecordOwners, AnAnswerLaterThanTheGiveUpIsStillTheRequestsItAnswers)
     }
 }
 
+// The engine says whether an ask is still to go out: one unanswered is, until it was asked for
+// again; one held back is, until it went and was answered.
+TEST_F(RecordOwners, TheEngineSaysWhileAnAskIsStillToGo)
+{
+    for (const OwnedRecord& r : ownedRecords()) {
+        SCOPED_TRACE(r.name);
+        r.ask(*e, r.first);
+        handOverQueue(*e);
+        EXPECT_TRUE(e->hasAskStillToGo()) << "asked again once overdue";
+        RunLoop::main().advance(DataEngine::kPendingLifetime);
+        EngineInternals::sweepUnanswered(*e);
+        handOverQueue(*e);
+        EXPECT_FALSE(e->hasAskStillToGo()) << "asked again";
+        r.ask(*e, r.second);
+        EXPECT_TRUE(e->hasAskStillToGo()) << "held back";
+        receive(r.type, r.answer, r.kind);
+        receive(r.type, r.answer, r.kind);
+        sendWaitingRequests();
+        handOverQueue(*e);
+        EXPECT_TRUE(e->hasAskStillToGo()) << "went, unanswered";
+        receive(r.type, r.answer, r.kind);
+        EXPECT_FALSE(e->hasAskStillToGo()) << "answered";
+        EXPECT_TRUE(r.holds(*e, r.second));
+    }
+}
+
 }  // namespace
