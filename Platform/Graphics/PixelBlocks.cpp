@@ -31,22 +31,32 @@ int blockSizeFor(size_t bytes)
     return size;
 }
 
-// Fills the pages in at once where the kernel can (Linux 5.14 on); elsewhere they fault in as
-// they are first drawn.
-void* newBlock(int size)
+// Fills in at once the pages the first `bytes` of a block lie on, where the kernel can (Linux
+// 5.14 on); elsewhere they fault in as they are first drawn. The rest of the block stays
+// without memory until a larger surface takes it: a block costs what the largest surface it
+// held used, not its size (a 320 x 296 chart's 379 KB, not 512 KiB).
+void fillIn(void* block, size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    madvise(block, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
+void* newBlock(int size, size_t bytes)
 {
     void* block =
         mmap(nullptr, blockBytes(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return nullptr;
-#ifdef MADV_POPULATE_WRITE
-    madvise(block, blockBytes(size), MADV_POPULATE_WRITE);
-#endif
+    fillIn(block, bytes);
     return block;
 }
 
-// A block whose first `bytes` are zero: an idle one cleared, else a new one (zero from the
-// kernel); null when no memory could be had.
+// A block whose first `bytes` are zero and filled in: an idle one cleared, else a new one (zero
+// from the kernel); null when no memory could be had.
 void* takeBlock(int size, size_t bytes)
 {
     {
@@ -56,11 +66,12 @@ void* takeBlock(int size, size_t bytes)
             void* block = idle.back();
             idle.pop_back();
             idleBytes -= blockBytes(size);
+            fillIn(block, bytes);
             std::memset(block, 0, bytes);
             return block;
         }
     }
-    return newBlock(size);
+    return newBlock(size, bytes);
 }
 
 template <int size> void giveBack(void* block)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,6 +24,19 @@ void paintOpaque(Surface& surface)
     CairoContext context(surface);
     context.setFillColor({0.2f, 0.4f, 0.6f, 1});
     context.fillRect({0, 0, double(surface.width()), double(surface.height())});
+}
+
+// Which pages of the memory from `start` are in memory.
+std::vector<bool> residentPages(const unsigned char* start, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> states((bytes + page - 1) / page);
+    std::vector<bool> resident;
+    if (mincore(const_cast<unsigned char*>(start), bytes, states.data()) != 0)
+        return resident;
+    for (const unsigned char state : states)
+        resident.push_back((state & 1) != 0);
+    return resident;
 }
 
 bool transparent(const Surface& surface)
@@ -67,6 +82,32 @@ TEST(PixelBlocks, ASurfaceLetGoLendsItsPixelsClearedToTheNext)
         EXPECT_EQ(next.height(), c.height);
         EXPECT_TRUE(transparent(next)) << c.width << "x" << c.height;
     }
+}
+
+// A block holds memory only for the pixels of the largest surface that used it: a smaller
+// surface in a larger block leaves the rest of the block without memory.
+TEST(PixelBlocks, ABlockHoldsMemoryOnlyForThePixelsUsed)
+{
+    PixelBlocks::releaseIdle();
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t block = 256 * 1024;
+    const auto pagesOf = [&](const Surface& surface) {
+        return (size_t(surface.width()) * size_t(surface.height()) * 4 + page - 1) / page;
+    };
+    auto small = std::make_unique<Surface>(200, 200);  // 160,000 bytes
+    const unsigned char* pixels = pixelsOf(*small);
+    const std::vector<bool> resident = residentPages(pixels, block);
+    ASSERT_EQ(resident.size(), block / page);
+    for (size_t i = pagesOf(*small); i < resident.size(); ++i)
+        EXPECT_FALSE(resident[i]) << "page " << i;
+
+    small.reset();
+    const Surface larger(250, 250);  // 250,000 bytes, the same block
+    ASSERT_EQ(pixelsOf(larger), pixels);
+    const std::vector<bool> after = residentPages(pixels, block);
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i], i < pagesOf(larger)) << "page " << i;
+    EXPECT_TRUE(transparent(larger));
 }
 
 // The idle blocks kept stay within their bound, and a memory warning's release gives them all
