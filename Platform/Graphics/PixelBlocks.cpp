@@ -4,6 +4,8 @@
 #include <cstring>
 #include <mutex>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -19,6 +21,9 @@ constexpr size_t blockBytes(int size)
 std::mutex blocksMutex;
 std::array<std::vector<void*>, kBlockSizes> idleBlocks;
 size_t idleBytes = 0;
+// How far each block's pages are filled in, in whole pages: a block taken again is filled in
+// only beyond that (asking the kernel again over pages it has costs more than clearing them).
+std::unordered_map<void*, size_t> filledBytes;
 
 const cairo_user_data_key_t kBlockKey{};
 
@@ -34,15 +39,23 @@ int blockSizeFor(size_t bytes)
 // Fills in at once the pages the first `bytes` of a block lie on, where the kernel can (Linux
 // 5.14 on); elsewhere they fault in as they are first drawn. The rest of the block stays
 // without memory until a larger surface takes it: a block costs what the largest surface it
-// held used, not its size (a 320 x 296 chart's 379 KB, not 512 KiB).
+// held used, not its size (a 320 x 296 chart's 379 KB, not 512 KiB). Called under the mutex.
 void fillIn(void* block, size_t bytes)
 {
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    size_t& filled = filledBytes[block];
+    if (bytes <= filled)
+        return;
 #ifdef MADV_POPULATE_WRITE
-    madvise(block, bytes, MADV_POPULATE_WRITE);
-#else
-    (void)block;
-    (void)bytes;
+    madvise(static_cast<unsigned char*>(block) + filled, bytes - filled, MADV_POPULATE_WRITE);
 #endif
+    filled = (bytes + page - 1) / page * page;
+}
+
+void unmap(void* block, int size)
+{
+    filledBytes.erase(block);
+    munmap(block, blockBytes(size));
 }
 
 void* newBlock(int size, size_t bytes)
@@ -51,6 +64,7 @@ void* newBlock(int size, size_t bytes)
         mmap(nullptr, blockBytes(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return nullptr;
+    const std::lock_guard lock(blocksMutex);
     fillIn(block, bytes);
     return block;
 }
@@ -83,8 +97,8 @@ template <int size> void giveBack(void* block)
             idleBytes += blockBytes(size);
             return;
         }
+        unmap(block, size);
     }
-    munmap(block, blockBytes(size));
 }
 
 constexpr std::array<cairo_destroy_func_t, kBlockSizes> kGiveBack = {
@@ -123,7 +137,7 @@ void PixelBlocks::releaseIdle(size_t keptAtMost)
     for (int size = kBlockSizes - 1; size >= 0; --size) {
         std::vector<void*>& idle = idleBlocks[size_t(size)];
         while (idleBytes > keptAtMost && !idle.empty()) {
-            munmap(idle.back(), blockBytes(size));
+            unmap(idle.back(), size);
             idle.pop_back();
             idleBytes -= blockBytes(size);
         }
