@@ -205,7 +205,7 @@ void DataEngine::initialRequest()
 void DataEngine::dropUnsentRequests()
 {
     const RequestSerial firstQueued = firstSerialNotHandedOver();
-    const RequestSerial firstDropped = requestLedger.firstOfNewest(CancleNetData(), firstQueued);
+    const RequestSerial firstDropped = requestLedger.takeBackNewest(CancleNetData(), firstQueued);
     requestQueue.clear();
     dropWaitingAsks();
     dropUnanswerable({firstDropped, firstSerialNotHandedOver()});

@@ -18,3 +18,11 @@ RequestSerial RequestLedger::firstOfNewest(int blocks, RequestSerial otherwise) 
     const std::size_t count = std::min(std::size_t(blocks), handedOver_.size());
     return handedOver_[handedOver_.size() - count].from;
 }
+
+RequestSerial RequestLedger::takeBackNewest(int blocks, RequestSerial otherwise)
+{
+    const RequestSerial first = firstOfNewest(blocks, otherwise);
+    for (int dropped = 0; dropped < blocks && !handedOver_.empty(); ++dropped)
+        handedOver_.pop_back();
+    return first;
+}

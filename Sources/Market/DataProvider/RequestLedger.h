@@ -16,6 +16,10 @@ public:
     void handedOver(SerialRange block);
     // The first request of the newest `blocks` handed over; `otherwise` when blocks is 0.
     RequestSerial firstOfNewest(int blocks, RequestSerial otherwise) const;
+    // The newest `blocks` handed over were dropped from the ring unsent: they are forgotten, so
+    // that the blocks the thread still holds (one taken and not wholly sent) are the newest again.
+    // Returns the first request of those dropped, as firstOfNewest.
+    RequestSerial takeBackNewest(int blocks, RequestSerial otherwise);
 
 private:
     RequestSerial next_ = 1;
