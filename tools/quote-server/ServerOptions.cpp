@@ -1,9 +1,11 @@
 #include "quote-server/ServerOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,8 +36,9 @@ std::optional<int32_t> parseClock(const char* text)
     if (std::sscanf(text, "%2d:%2d%c", &hour, &minute, &end) != 2 || minute > 59)
         return std::nullopt;
     const int32_t time = hour * 100 + minute;
-    const bool known = (time >= kBeforeTheOpen && time <= PlausibleMarket::kMidday) ||
-        (time >= 1301 && time <= PlausibleMarket::kClose);
+    const std::vector<int32_t> sessions = PlausibleMarket::tradingMinutes(PlausibleMarket::kClose);
+    const bool known = (time >= kBeforeTheOpen && time < PlausibleMarket::kOpen) ||
+        std::ranges::binary_search(sessions, time);
     return known ? std::optional(time) : std::nullopt;
 }
 

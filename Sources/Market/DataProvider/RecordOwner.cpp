@@ -88,14 +88,17 @@ std::optional<RecordOwner::Request> RecordOwner::takeWaiting()
 bool RecordOwner::hasAskStillToGo() const
 {
     const bool latestUnanswered = !inFlight_.empty() && inFlight_.back().serial;
-    return waiting_ || (latest_ && !latestAskedAgain_ && latestUnanswered);
+    return waiting_ || (latestUnanswered && mayAskAgain());
 }
 
 std::optional<RecordOwner::Request> RecordOwner::latestToAskAgain() const
 {
-    if (waiting_ || latestAskedAgain_)
-        return std::nullopt;
-    return latest_;
+    return mayAskAgain() ? latest_ : std::nullopt;
+}
+
+bool RecordOwner::mayAskAgain() const
+{
+    return !waiting_ && latest_ && !latestAskedAgain_;
 }
 
 // The oldest request that went out. An owner whose requests the engine does not number (no

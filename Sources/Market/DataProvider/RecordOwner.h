@@ -84,6 +84,8 @@ private:
     };
 
     std::string takeOldest();
+    // The latest request may go once more: no newer one waits and it was not asked for again.
+    bool mayAskAgain() const;
     std::string_view answeringCode() const;
     bool holdsOtherThan(std::string_view code) const;
 
