@@ -70,11 +70,12 @@ bool TourContext::awaitArrival(double seconds, const std::function<bool()>& done
     // An answer without a code that the server skipped or delayed holds the step's ask back: the
     // engine asks once more when the answer is overdue, and an ask for another security goes
     // once none can come for the one before it, at the latest the network limit after it went.
-    constexpr double kAskHeldBackAtMost = NetTimings{}.idleCloseMs / 1000.0 + kSettleSeconds * 5;
+    // The answer to the ask, or the late one before it, comes at the latest that limit after.
+    constexpr double kNetworkLimitAndSome = NetTimings{}.idleCloseMs / 1000.0 + kSettleSeconds * 5;
     DataEngine& engine = DataEngine::Instance();
     const bool askWent = engine.hasAskStillToGo() &&
-        runUntil(kAskHeldBackAtMost, [&] { return done() || !engine.hasAskStillToGo(); });
-    return askWent && (done() || runUntil(seconds, done));
+        runUntil(kNetworkLimitAndSome, [&] { return done() || !engine.hasAskStillToGo(); });
+    return askWent && (done() || runUntil(kNetworkLimitAndSome, done));
 }
 
 void TourContext::nameScreen(const UIViewController* screen)
