@@ -113,6 +113,10 @@ TEST(PacketCutter, AnUnknownTypeIsAProtocolErrorOnceItsHeaderIsThere)
         {"keep-alive", ofType(packet(0), 2925), 7, InStep},
         {"pop-up message", ofType(packet(2), 2900), 9, InStep},
         {"no data", ofType(packet(0), 0), 7, InStep},
+        // The ends of the numbers the protocol uses.
+        {"the highest type", ofType(packet(0), 2965), 7, InStep},
+        {"one above the highest", ofType(packet(0), 2966), 0, UnknownType},
+        {"the largest number", ofType(packet(0), UINT16_MAX), 0, UnknownType},
     };
     for (const Case& c : cases) {
         const PacketCut cut = getTheEndPackage(c.buffer);
