@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/PanKouViewController.h"
@@ -33,9 +34,14 @@ MinuteDPViewController* shownIndexChart(TourContext& tour)
     return startsOn(tour, chart) ? chart : nullptr;
 }
 
+// As the stock chart's: before the first trade of the day the index has no last price to show. The
+// screen's charts are there once it is on top.
 StepOutcome awaitIndexChart(TourContext& tour)
 {
-    return awaitChartOf(tour, indexChart(), std::nullopt, kSettleSeconds * 3);
+    const StepOutcome reached = awaitChartOf(tour, indexChart(), std::nullopt, kSettleSeconds * 3);
+    if (reached == StepOutcome::Shown)
+        checkMinuteChartRange(tour, indexChart()->minuteChart());
+    return reached;
 }
 
 // From the stock chart the previous area ends on: its search button, then the shortcut.
@@ -99,9 +105,9 @@ StepOutcome quoteDetail(TourContext& tour)
         frame.y + frame.height / 2});
     if (!awaitScreen(tour, detail))
         return StepOutcome::Failed;
-    const auto& ticks = DataEngine::Instance().ticks().mintradelistex;
-    const StepOutcome data =
-        tour.awaitData("the index's ticks", kSettleSeconds * 5, [&] { return !ticks.empty(); });
+    const TickState& ticks = DataEngine::Instance().ticks();
+    const StepOutcome data = tour.awaitData("the index's ticks", kSettleSeconds * 5,
+        [&] { return !ticks.mintradelistex.empty(); }, {&ticks.windowOwner});
     settle(tour);
     return data;
 }
