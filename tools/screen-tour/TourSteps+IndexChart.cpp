@@ -131,8 +131,10 @@ StepOutcome openFromRecentList(TourContext& tour)
 
 std::vector<TourStep> indexChartSteps()
 {
-    // The steps up to the quote detail work on the chart the first opened.
+    // The steps up to the quote detail work on the chart the first opened; the last goes back to
+    // it from the quote detail.
     constexpr const char* kOpened = "index-chart-from-keypad";
+    constexpr const char* kQuoteDetail = "index-chart-quote-detail";
     return {
         {kOpened, openFromKeypad},
         {"index-chart-landscape-minute", turnToLandscape, nullptr, kOpened},
@@ -141,7 +143,7 @@ std::vector<TourStep> indexChartSteps()
         {"index-chart-landscape-kline", turnToLandscape, nullptr, kOpened},
         {"index-chart-kline-portrait-again", turnToPortrait, nullptr, kOpened},
         {"index-chart-function-menu", functionMenu, nullptr, kOpened},
-        {"index-chart-quote-detail", quoteDetail, nullptr, kOpened},
-        {"index-chart-from-recent-list", openFromRecentList},
+        {kQuoteDetail, quoteDetail, nullptr, kOpened},
+        {"index-chart-from-recent-list", openFromRecentList, nullptr, kQuoteDetail},
     };
 }
