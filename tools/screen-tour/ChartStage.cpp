@@ -51,14 +51,14 @@ StepOutcome settle(TourContext& tour)
 }  // namespace
 
 bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
-    const std::function<bool()>& arrived)
+    const std::function<bool()>& arrived, const StepOwners& owners)
 {
     DataEngine& engine = DataEngine::Instance();
     {
         RequestGroup group(engine, QueueStart::DropUnsent);
         requests(engine);
     }
-    return tour.awaitArrival(kFetchSeconds, arrived);
+    return tour.awaitArrival(kFetchSeconds, arrived, owners);
 }
 
 Rect portraitFrame()

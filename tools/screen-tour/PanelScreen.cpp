@@ -32,3 +32,11 @@ StepOutcome showPanels(
     settle(tour);
     return startsOn(tour, screen.get()) ? StepOutcome::Shown : StepOutcome::Failed;
 }
+
+bool leavePanelScreen(TourContext& tour)
+{
+    if (dynamic_cast<PanelScreen*>(topScreen()) == nullptr)
+        return false;
+    tour.delegate.navigationController()->popViewControllerAnimated(false);
+    return true;
+}

@@ -24,3 +24,6 @@ private:
 // Pushes a panel screen with the views over the screen on top, and lets it settle.
 StepOutcome showPanels(
     TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels);
+// The panel screen on top goes, back to the screen under it; false, and nothing goes, when the
+// screen on top is none.
+bool leavePanelScreen(TourContext& tour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StepAsks.h"
 #include "TourMarket.h"
 
 #include "Host/HeadlessHost.h"
@@ -19,8 +20,7 @@ enum class StepOutcome { Shown, Skipped, Failed };
 
 // What a step of the tour works with: the running client, its headless host and the clock.
 struct TourContext {
-    // Runs the real run loop until the condition holds or the seconds are up; false on time-out.
-    using RunUntil = std::function<bool(double seconds, const std::function<bool()>& done)>;
+    using RunUntil = RunLoopUntil;
 
     TourContext(
         HeadlessHost& host, Orv_IphoneAppDelegate& delegate, RunUntil runUntil, bool remoteServer)
@@ -64,15 +64,19 @@ struct TourContext {
         missing = std::move(what);
         return remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
     }
-    // Runs until the server's data came (`done`), for at most `seconds`: whether it came. While
-    // the engine still has an ask to send for a record whose answer carries no code (one held
-    // back behind another security's unanswered request, or one to ask again), the wait goes on
-    // until it went (at most the network limit), then as long again for its answer.
-    bool awaitArrival(double seconds, const std::function<bool()>& done);
-    // For a wait on the server's data (`what` names it): shown when it came, else missing.
-    StepOutcome awaitData(std::string what, double seconds, const std::function<bool()>& done)
+    // Runs until the server's data came (`done`), for at most `seconds`: whether it came; longer
+    // while an ask of the owners of the records it waits for is still to go (awaitWithOwnAsks).
+    bool awaitArrival(
+        double seconds, const std::function<bool()>& done, const StepOwners& owners = {})
     {
-        return awaitArrival(seconds, done) ? StepOutcome::Shown : missingData(std::move(what));
+        return awaitWithOwnAsks(runUntil, seconds, done, owners);
+    }
+    // For a wait on the server's data (`what` names it): shown when it came, else missing.
+    StepOutcome awaitData(std::string what, double seconds, const std::function<bool()>& done,
+        const StepOwners& owners = {})
+    {
+        return awaitArrival(seconds, done, owners) ? StepOutcome::Shown
+                                                   : missingData(std::move(what));
     }
     // What the step's picture needs from the server beside its screen (`what` names it), as a
     // last price the chart's range must hold: when it is not there once the step is over, the

@@ -8,7 +8,6 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
-#include "Socket/NetTimings.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
@@ -46,6 +45,14 @@ void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t
         });
 }
 
+void checkMinuteChartRange(TourContext& tour, const MinuteView& chart)
+{
+    checkPriceRange(
+        tour,
+        [shown = &chart] { return std::pair(shown->priceminvalue(), shown->prciemaxvalue()); },
+        dynamicLastPrice);
+}
+
 std::optional<int32_t> dynamicLastPrice()
 {
     const auto& quote = DataEngine::Instance().security().stk_dynamic;
@@ -61,21 +68,6 @@ std::optional<int32_t> securityQuoteLastPrice()
 void settle(TourContext& tour, double seconds)
 {
     tour.runUntil(seconds, [] { return false; });
-}
-
-bool TourContext::awaitArrival(double seconds, const std::function<bool()>& done)
-{
-    if (runUntil(seconds, done))
-        return true;
-    // An answer without a code that the server skipped or delayed holds the step's ask back: the
-    // engine asks once more when the answer is overdue, and an ask for another security goes
-    // once none can come for the one before it, at the latest the network limit after it went.
-    // The answer to the ask, or the late one before it, comes at the latest that limit after.
-    constexpr double kNetworkLimitAndSome = NetTimings{}.idleCloseMs / 1000.0 + kSettleSeconds * 5;
-    DataEngine& engine = DataEngine::Instance();
-    const bool askWent = engine.hasAskStillToGo() &&
-        runUntil(kNetworkLimitAndSome, [&] { return done() || !engine.hasAskStillToGo(); });
-    return askWent && (done() || runUntil(kNetworkLimitAndSome, done));
 }
 
 void TourContext::nameScreen(const UIViewController* screen)

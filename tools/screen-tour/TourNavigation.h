@@ -59,6 +59,8 @@ bool typeShortcut(TourContext& tour, std::string_view digits);
 // (TourContext::needData); an answered list shows a row.
 void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
     std::function<std::optional<int32_t>()> lastPrice);
+// The same for a chart screen's time-share chart, over the dynamic answer's last price.
+void checkMinuteChartRange(TourContext& tour, const MinuteView& chart);
 // The last price of the current security's dynamic answer (what the stock and index charts
 // read) and of its security quote answer (what the futures charts read); none before either.
 std::optional<int32_t> dynamicLastPrice();

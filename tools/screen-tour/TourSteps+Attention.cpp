@@ -34,10 +34,12 @@ StepOutcome openAttention(TourContext& tour)
     if (!settleOn(tour, attention))
         return StepOutcome::Failed;
     const AttentionState& lists = DataEngine::Instance().attention();
-    const StepOutcome shown =
-        tour.awaitData("the attention trends of the security shown", kSettleSeconds * 5, [&] {
+    const StepOutcome shown = tour.awaitData("the attention trends of the security shown",
+        kSettleSeconds * 5,
+        [&] {
             return !lists.stockAttentionTrendList.empty() && !lists.plantAttentionTrendList.empty();
-        });
+        },
+        {&lists.stockOwner, &lists.sectorOwner});
     settle(tour);
     return shown;
 }

@@ -10,6 +10,7 @@
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/Lists/AttentionState.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -77,11 +78,13 @@ std::optional<int32_t> lastPrice(const FuturesMinuteView&)
     return securityQuoteLastPrice();
 }
 
-// A time-share chart over the engine's records, whose picture must show the last price.
+// A time-share chart over the engine's records, whose picture must show its price line and the
+// last price.
 template <typename Chart> std::shared_ptr<Chart> filledChart(TourContext& tour, const Rect& frame)
 {
     auto chart = std::make_shared<Chart>(frame, nullptr);
     chart->reCalcData();
+    chart_stage::checkDataLine(tour, chart);
     checkPriceRange(
         tour, [chart] { return drawnRange(*chart); }, [chart] { return lastPrice(*chart); });
     return chart;
@@ -106,6 +109,7 @@ StepOutcome indexMinuteChart(TourContext& tour)
     return minuteChartOf(tour, tour.market.index(tour));
 }
 
+// The DDX minutes of the share, drawn in the chart's Level-2 pane: an empty answer is no data.
 StepOutcome level2MinuteChart(TourContext& tour)
 {
     return tour.with(
@@ -114,9 +118,14 @@ StepOutcome level2MinuteChart(TourContext& tour)
                 return tour.missingData("the minute trend of " + share.code);
             const ShownSecurity shown(share);
             auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
+            const Level2State& level2 = DataEngine::Instance().level2();
             const bool arrived = chart_stage::fetch(
-                tour, [&](DataEngine& engine) { engine.requestLevel2MinDDX(share.code); },
-                [&] { return !chart->isBusy(); });
+                tour,
+                [&](DataEngine& engine) {
+                    engine.forgetLevel2MinuteSeries();
+                    engine.requestLevel2MinDDX(share.code);
+                },
+                [&] { return !chart->isBusy() && !level2.minddx_ddx.empty(); }, {&level2.ddxOwner});
             if (!arrived)
                 return tour.missingData("the Level-2 DDX minutes of " + share.code);
             return chart_stage::show(tour, chart);
@@ -151,7 +160,8 @@ bool fetchFuturesMinutes(TourContext& tour, const std::string& contract)
             const DataEngine& engine = DataEngine::Instance();
             return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
                 engine.ticks().securityminvallist;
-        });
+        },
+        {&DataEngine::Instance().ticks().minuteValuesOwner});
 }
 
 StepOutcome futuresMinuteChart(TourContext& tour)
@@ -177,26 +187,30 @@ StepOutcome futuresLandscapeChart(TourContext& tour)
         });
 }
 
+// The fund opened as a tap on its row opens it, the first of the open-fund list: the chart draws
+// the trend of the fund it shows, and only once the answers of that fund came.
 StepOutcome openFundTrendChart(TourContext& tour)
 {
+    constexpr int32_t kFirstRow = 0;
     return tour.with(
         tour.market.fund(tour), "a fund of the open-fund list", [&](const TourSecurity& fund) {
+            const FundState& funds = DataEngine::Instance().funds();
             const bool arrived = chart_stage::fetch(
                 tour,
                 [&](DataEngine& engine) {
+                    engine.forgetFundChart();
+                    engine.openFundOfRow(kFirstRow, fund.code, fund.name);
                     engine.requestOpenFundInfo(fund.code);
                     engine.requestOpenFundTrend(fund.code);
                 },
-                [] {
-                    const DataEngine& engine = DataEngine::Instance();
-                    return engine.funds().openfund_static &&
-                        !engine.funds().openfundtrendlist.empty();
-                });
+                [&] { return DataEngine::Instance().holdsFundChartOf(fund.code); },
+                {&funds.infoOwner, &funds.trendOwner});
             if (!arrived)
                 return tour.missingData("the trend and figures of the fund " + fund.code);
             auto chart =
                 std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
             chart->responseOpenFundTrend(nullptr);
+            chart_stage::checkDataLine(tour, chart);
             return chart_stage::show(tour, chart);
         });
 }
@@ -205,6 +219,7 @@ StepOutcome openFundTrendChart(TourContext& tour)
 StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
 {
     constexpr uint16_t kDays = 26;
+    const AttentionState& attention = DataEngine::Instance().attention();
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
@@ -212,11 +227,11 @@ StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
             engine.requestAttentionTrendPlate(share, kDays, false);
             engine.requestAttentionTrendStock(share, kDays, false);
         },
-        [] {
-            const auto& attention = DataEngine::Instance().attention();
+        [&attention] {
             return !attention.stockAttentionTrendList.empty() &&
                 !attention.plantAttentionTrendList.empty();
-        });
+        },
+        {&attention.stockOwner, &attention.sectorOwner});
     if (!arrived)
         return tour.missingData("the attention trends of " + share);
     // As the attention screen stacks them: the comparison over the histogram.

@@ -65,16 +65,17 @@ StepOutcome openFund(TourContext& tour)
     OpenFundMinuteViewController* chart = fundChart();
     if (chart == nullptr || !awaitScreen(tour, chart))
         return StepOutcome::Failed;
-    const StepOutcome outcome =
-        tour.awaitData("the trend and figures of the fund " + fund->code, kSettleSeconds * 3, [&] {
-            return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
-        });
+    const StepOutcome outcome = tour.awaitData("the trend and figures of the fund " + fund->code,
+        kSettleSeconds * 3,
+        [&] { return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty(); },
+        {&engine.funds().infoOwner, &engine.funds().trendOwner});
     settle(tour);
     return outcome;
 }
 
-// The page's tab tapped, then its answer awaited.
-StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& answered)
+// The page's tab tapped, then its answer awaited, whose record `owner` keeps.
+StepOutcome tabTo(
+    TourContext& tour, Page page, const RecordOwner& owner, const std::function<bool()>& answered)
 {
     OpenFundMinuteViewController* chart = fundChart();
     if (!startsOn(tour, chart))
@@ -85,8 +86,8 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
     tour.host.tap({item.x + item.width / 2, item.y + item.height / 2});
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == page; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome =
-        tour.awaitData("the answer of the fund page tapped", kSettleSeconds * 3, answered);
+    const StepOutcome outcome = tour.awaitData(
+        "the answer of the fund page tapped", kSettleSeconds * 3, answered, {&owner});
     settle(tour);
     return outcome;
 }
@@ -94,7 +95,7 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
 // Any overview held will not do: it must be the shown fund's.
 StepOutcome overviewPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Overview, [] {
+    return tabTo(tour, Page::Overview, DataEngine::Instance().funds().detailOwner, [] {
         const DataEngine& e = DataEngine::Instance();
         return e.holdsFundPageOf(DataEngine::FundPage::Overview, e.funds().openfund_code);
     });
@@ -102,19 +103,19 @@ StepOutcome overviewPage(TourContext& tour)
 
 StepOutcome holdingsPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Holdings,
+    return tabTo(tour, Page::Holdings, DataEngine::Instance().funds().holdOwner,
         [] { return !DataEngine::Instance().funds().openfundholdlist.empty(); });
 }
 
 StepOutcome sharesPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Shares,
+    return tabTo(tour, Page::Shares, DataEngine::Instance().funds().sharesOwner,
         [] { return !DataEngine::Instance().funds().openfundshareslist.empty(); });
 }
 
 StepOutcome structurePage(TourContext& tour)
 {
-    return tabTo(tour, Page::Structure,
+    return tabTo(tour, Page::Structure, DataEngine::Instance().funds().structOwner,
         [] { return !DataEngine::Instance().funds().openfundstructlist.empty(); });
 }
 

@@ -81,12 +81,14 @@ StepOutcome openFromKeypad(TourContext& tour)
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(
-        "the minute values, ticks and quote of " + contract->code, kSettleSeconds * 3, [&] {
+        "the minute values, ticks and quote of " + contract->code, kSettleSeconds * 3,
+        [&] {
             return engine.futuresProducts().productCode == contract->code &&
                 engine.ticks().securityminvallist &&
                 !engine.ticks().securityminvallist->minvallist.empty() &&
                 engine.security().securitydynamiclist;
-        });
+        },
+        {&engine.ticks().minuteValuesOwner});
     settle(tour, kSettleSeconds * 3);
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/PanKouViewController.h"
@@ -33,9 +34,14 @@ MinuteDPViewController* shownIndexChart(TourContext& tour)
     return startsOn(tour, chart) ? chart : nullptr;
 }
 
+// As the stock chart's: before the first trade of the day the index has no last price to show. The
+// screen's charts are there once it is on top.
 StepOutcome awaitIndexChart(TourContext& tour)
 {
-    return awaitChartOf(tour, indexChart(), std::nullopt, kSettleSeconds * 3);
+    const StepOutcome reached = awaitChartOf(tour, indexChart(), std::nullopt, kSettleSeconds * 3);
+    if (reached == StepOutcome::Shown)
+        checkMinuteChartRange(tour, indexChart()->minuteChart());
+    return reached;
 }
 
 // From the stock chart the previous area ends on: its search button, then the shortcut.
@@ -99,9 +105,9 @@ StepOutcome quoteDetail(TourContext& tour)
         frame.y + frame.height / 2});
     if (!awaitScreen(tour, detail))
         return StepOutcome::Failed;
-    const auto& ticks = DataEngine::Instance().ticks().mintradelistex;
-    const StepOutcome data =
-        tour.awaitData("the index's ticks", kSettleSeconds * 5, [&] { return !ticks.empty(); });
+    const TickState& ticks = DataEngine::Instance().ticks();
+    const StepOutcome data = tour.awaitData("the index's ticks", kSettleSeconds * 5,
+        [&] { return !ticks.mintradelistex.empty(); }, {&ticks.windowOwner});
     settle(tour);
     return data;
 }
@@ -125,8 +131,10 @@ StepOutcome openFromRecentList(TourContext& tour)
 
 std::vector<TourStep> indexChartSteps()
 {
-    // The steps up to the quote detail work on the chart the first opened.
+    // The steps up to the quote detail work on the chart the first opened; the last goes back to
+    // it from the quote detail.
     constexpr const char* kOpened = "index-chart-from-keypad";
+    constexpr const char* kQuoteDetail = "index-chart-quote-detail";
     return {
         {kOpened, openFromKeypad},
         {"index-chart-landscape-minute", turnToLandscape, nullptr, kOpened},
@@ -135,7 +143,7 @@ std::vector<TourStep> indexChartSteps()
         {"index-chart-landscape-kline", turnToLandscape, nullptr, kOpened},
         {"index-chart-kline-portrait-again", turnToPortrait, nullptr, kOpened},
         {"index-chart-function-menu", functionMenu, nullptr, kOpened},
-        {"index-chart-quote-detail", quoteDetail, nullptr, kOpened},
-        {"index-chart-from-recent-list", openFromRecentList},
+        {kQuoteDetail, quoteDetail, nullptr, kOpened},
+        {"index-chart-from-recent-list", openFromRecentList, nullptr, kQuoteDetail},
     };
 }

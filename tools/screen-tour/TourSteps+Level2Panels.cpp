@@ -46,13 +46,6 @@ StepOutcome askForStock(TourContext& tour, const std::string& share)
     });
 }
 
-// The panel screen of the step before goes, so that the tour's back button leads home.
-void leavePanelScreen(TourContext& tour)
-{
-    if (dynamic_cast<PanelScreen*>(topScreen()) != nullptr)
-        tour.delegate.navigationController()->popViewControllerAnimated(false);
-}
-
 StepOutcome bookAndQueues(TourContext& tour, const std::string& share)
 {
     if (const StepOutcome stock = askForStock(tour, share); stock != StepOutcome::Shown)
@@ -60,10 +53,12 @@ StepOutcome bookAndQueues(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.requestLevel2BuySellInfo(share);
     engine.requestDelegateQueue(share, engine.level2().wtqueryid);
-    const StepOutcome data =
-        tour.awaitData("the Level-2 book and order queues of " + share, kSettleSeconds * 5, [&] {
+    const StepOutcome data = tour.awaitData("the Level-2 book and order queues of " + share,
+        kSettleSeconds * 5,
+        [&] {
             return engine.level2().l2exbuysellinfo->count > 0 && engine.level2().wttype1_sell != 0;
-        });
+        },
+        {&engine.level2().tenLevelOwner, &engine.level2().queueOwner});
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -80,7 +75,8 @@ StepOutcome moneyFlow(TourContext& tour, const std::string& share)
     engine.requestCapitalInfo(share);
     engine.requestStockScatter(share);
     const StepOutcome data = tour.awaitData("the capital flow of " + share, kSettleSeconds * 5,
-        [&] { return engine.level2().capitalinfoitem && engine.level2().stockscatteritem; });
+        [&] { return engine.level2().capitalinfoitem && engine.level2().stockscatteritem; },
+        {&engine.level2().capitalOwner, &engine.level2().stockScatterOwner});
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -97,7 +93,7 @@ StepOutcome tradeSizes(TourContext& tour, const std::string& share)
     engine.forgetLevel2Scatter();
     engine.requestLevel2Scatter(share, 0, kLargeOrders);
     const StepOutcome data = tour.awaitData("the trade sizes of " + share, kSettleSeconds * 5,
-        [&] { return engine.level2().level2catter != nullptr; });
+        [&] { return engine.level2().level2catter != nullptr; }, {&engine.level2().scatterOwner});
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);

@@ -40,7 +40,7 @@ StepOutcome openQuoteDetail(TourContext& tour)
     if (!awaitScreen(tour, screen))
         return StepOutcome::Failed;
     const StepOutcome data = tour.awaitData("the security's ticks", kSettleSeconds * 5,
-        [&] { return !engine.ticks().mintradelistex.empty(); });
+        [&] { return !engine.ticks().mintradelistex.empty(); }, {&engine.ticks().windowOwner});
     if (data != StepOutcome::Shown)
         return data;
     settle(tour);
@@ -58,7 +58,8 @@ StepOutcome olderTicks(TourContext& tour)
     const double bottom = frame.y + frame.height - 2;
     tour.host.drag({x, bottom}, {x, bottom - 400}, 8);
     const StepOutcome data = tour.awaitData("older ticks", kSettleSeconds * 5,
-        [&] { return screen->paging() != PanKouViewController::Paging::Older; });
+        [&] { return screen->paging() != PanKouViewController::Paging::Older; },
+        {&DataEngine::Instance().ticks().windowOwner});
     if (data != StepOutcome::Shown)
         return data;
     settle(tour, kSettleSeconds * 2);

@@ -63,9 +63,11 @@ StepOutcome stockQuotePanels(TourContext& tour)
         });
 }
 
+// In place of the quote panels of the step before, over the same answers.
 StepOutcome minuteSidePanels(TourContext& tour)
 {
-    tour.delegate.navigationController()->popViewControllerAnimated(false);
+    if (!leavePanelScreen(tour))
+        return StepOutcome::Failed;
     return showPanels(tour, "分时明细",
         {
             std::make_shared<BaseInfoView>(Rect{0, 0, 150, 13 * 20}, nullptr),
@@ -79,6 +81,6 @@ std::vector<TourStep> quotePanelSteps()
 {
     return {
         {"quote-panels", stockQuotePanels},
-        {"minute-side-panels", minuteSidePanels},
+        {"minute-side-panels", minuteSidePanels, nullptr, "quote-panels"},
     };
 }

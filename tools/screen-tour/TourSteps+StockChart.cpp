@@ -43,12 +43,8 @@ MinuteViewController* stockChart()
 
 StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 {
-    if (MinuteViewController* chart = stockChart()) {
-        const MinuteView& minutes = chart->minuteChart();
-        checkPriceRange(
-            tour, [&] { return std::pair(minutes.priceminvalue(), minutes.prciemaxvalue()); },
-            dynamicLastPrice);
-    }
+    if (MinuteViewController* chart = stockChart())
+        checkMinuteChartRange(tour, chart->minuteChart());
     return awaitChartOf(tour, stockChart(), code);
 }
 
