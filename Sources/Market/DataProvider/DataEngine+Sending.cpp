@@ -108,7 +108,7 @@ void DataEngine::queueAlone(
 {
     const int16_t type = int16_t(request->reqId);
     packet[0] = type == MessageType::kServerList ? kUntaggedByte : ctag__;
-    hylog("data i1000 type:%d __ctag:%c", type, packet[0]);
+    hylog("data i1000 type:%d __ctag:%d", type, packet[0]);
     if (type == MessageType::kSecurityStatic)
         packet[0] = builderSpecTag();
 

@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/Network/NetworkState.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,18 @@ TEST_F(RequestSending, ServerListRequestIsUntaggedOnlyWhenSentAlone)
     EXPECT_EQ(blocks[0][0], 0x7B);
     EXPECT_EQ(blocks[1][0], EngineInternals::ctag__(*e));
     EXPECT_EQ(blocks[1][0] >> 6, 2);
+}
+
+// The tag byte is a number, never a character the log line would carry raw.
+TEST_F(RequestSending, ALoneRequestLogsItsTagByteAsANumber)
+{
+    EngineInternals::ctag__(*e) = 123;
+    e->builderTag(0, 0);
+    LogCapture log;
+    send(request(2203));
+    send(request(1000));
+    EXPECT_TRUE(log.contains("data i1000 type:2203 __ctag:59")) << log.lines().front();
+    EXPECT_TRUE(log.contains("data i1000 type:1000 __ctag:123"));
 }
 
 TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)

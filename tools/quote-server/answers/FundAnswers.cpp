@@ -1,5 +1,6 @@
 #include "quote-server/answers/FundAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -251,22 +252,26 @@ template <Bytes (*Make)()> Bytes sameForEveryFund(const Fund&)
 
 void installFundAnswers(QuoteServer& server)
 {
+    server.setHandler(MessageType::kOpenFundList,
+        answerWith([](const QuoteRequest& r) { return fundList(r.body, false); }));
+    server.setHandler(MessageType::kMoneyFundList,
+        answerWith([](const QuoteRequest& r) { return fundList(r.body, true); }));
+    server.setHandler(MessageType::kOpenFundInfo, answerWith(fundPage<info>));
+    server.setHandler(MessageType::kOpenFundTrend, answerWith(fundPage<trend>));
     server.setHandler(
-        2300, answerWith([](const QuoteRequest& r) { return fundList(r.body, false); }));
+        MessageType::kOpenFundHolding, answerWith(fundPage<sameForEveryFund<holdings>>));
+    server.setHandler(MessageType::kOpenFundShares, answerWith(fundPage<sameForEveryFund<shares>>));
     server.setHandler(
-        2301, answerWith([](const QuoteRequest& r) { return fundList(r.body, true); }));
-    server.setHandler(2310, answerWith(fundPage<info>));
-    server.setHandler(2311, answerWith(fundPage<trend>));
-    server.setHandler(2312, answerWith(fundPage<sameForEveryFund<holdings>>));
-    server.setHandler(2313, answerWith(fundPage<sameForEveryFund<shares>>));
-    server.setHandler(2314, answerWith(fundPage<sameForEveryFund<structure>>));
-    server.setHandler(2315, answerWith(fundPage<overview>));
-    server.setHandler(2320, answerWith(fundPage<sameForEveryFund<newsList>>));
-    server.setHandler(2321, answerWith([](const QuoteRequest& r) {
+        MessageType::kOpenFundStruct, answerWith(fundPage<sameForEveryFund<structure>>));
+    server.setHandler(MessageType::kOpenFundDetail, answerWith(fundPage<overview>));
+    server.setHandler(
+        MessageType::kOpenFundNewsList, answerWith(fundPage<sameForEveryFund<newsList>>));
+    server.setHandler(MessageType::kOpenFundNewsText, answerWith([](const QuoteRequest& r) {
         const Bytes& b = r.body;
         return b.size() < 4
             ? Bytes()
             : newsText(int32_t(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24));
     }));
-    server.setHandler(2500, answerWith([](const QuoteRequest&) { return rates(); }));
+    server.setHandler(
+        MessageType::kRMBRate, answerWith([](const QuoteRequest&) { return rates(); }));
 }

@@ -1,5 +1,6 @@
 #include "quote-server/answers/Level2Answers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/KLineHistory.h"
@@ -302,17 +303,17 @@ Bytes series(const Security& security, const QuoteRequest& request)
 
 void installLevel2Answers(QuoteServer& server)
 {
-    server.setHandler(2915, answerWith(tenLevelBook));
-    server.setHandler(2917, answerWith(orderQueues));
-    server.setHandler(2918, answerWith(series<&DayValues::ddx, false>));
-    server.setHandler(2919, answerWith(series<&DayValues::ddy, false>));
-    server.setHandler(2920, answerWith(series<&DayValues::ddz, true>));
-    server.setHandler(2922, answerWith(runningDDX));
-    server.setHandler(2923, answerWith(orderDifference));
-    server.setHandler(2924, answerWith(buySellVolumes));
-    server.setHandler(2927, answerWith(orderShares));
-    server.setHandler(2928, answerWith(series<&DayValues::capital, false>));
-    server.setHandler(2930, answerWith(moneyFlow));
-    server.setHandler(2931, answerWith(tradeDistribution));
-    server.setHandler(2933, answerWith(buySellPoints));
+    server.setHandler(MessageType::kLevel2BuySellInfo, answerWith(tenLevelBook));
+    server.setHandler(MessageType::kDelegateQueue, answerWith(orderQueues));
+    server.setHandler(MessageType::kLevel2DDX, answerWith(series<&DayValues::ddx, false>));
+    server.setHandler(MessageType::kLevel2DDY, answerWith(series<&DayValues::ddy, false>));
+    server.setHandler(MessageType::kLevel2DDZ, answerWith(series<&DayValues::ddz, true>));
+    server.setHandler(MessageType::kLevel2MinDDX, answerWith(runningDDX));
+    server.setHandler(MessageType::kLevel2MinDiffer, answerWith(orderDifference));
+    server.setHandler(MessageType::kLevel2BuySellVol, answerWith(buySellVolumes));
+    server.setHandler(MessageType::kStockScatter, answerWith(orderShares));
+    server.setHandler(MessageType::kCapitalLine, answerWith(series<&DayValues::capital, false>));
+    server.setHandler(MessageType::kCapitalInfo, answerWith(moneyFlow));
+    server.setHandler(MessageType::kLevel2Scatter, answerWith(tradeDistribution));
+    server.setHandler(MessageType::kBSPoint, answerWith(buySellPoints));
 }

@@ -1,5 +1,6 @@
 #include "quote-server/answers/StockPoolAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/KLineHistory.h"
@@ -249,9 +250,14 @@ QuoteServer::Handler answerWith(Bytes (*make)(const QuoteRequest&))
 
 void installStockPoolAnswers(QuoteServer& server)
 {
-    server.setHandler(2949, answerWith([](const QuoteRequest&) { return config(); }));
-    server.setHandler(2950, answerWith([](const QuoteRequest& r) { return stockList(r.body); }));
-    server.setHandler(2951, answerWith([](const QuoteRequest& r) { return poolList(r.body); }));
-    server.setHandler(2952, answerWith([](const QuoteRequest&) { return newer(); }));
-    server.setHandler(2953, answerWith([](const QuoteRequest& r) { return messageNote(r.body); }));
+    server.setHandler(
+        MessageType::kSPoolConfig, answerWith([](const QuoteRequest&) { return config(); }));
+    server.setHandler(MessageType::kSPoolStockList,
+        answerWith([](const QuoteRequest& r) { return stockList(r.body); }));
+    server.setHandler(MessageType::kSPoolList,
+        answerWith([](const QuoteRequest& r) { return poolList(r.body); }));
+    server.setHandler(
+        MessageType::kSPoolNewer, answerWith([](const QuoteRequest&) { return newer(); }));
+    server.setHandler(MessageType::kSPoolMessageNote,
+        answerWith([](const QuoteRequest& r) { return messageNote(r.body); }));
 }

@@ -2,6 +2,7 @@
 // the server clock, the CRM texts and own stocks on the server.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/StoredLists/SettingsFamily.h"
 
@@ -27,26 +28,26 @@ bool accountError(DataEngine& e, const Answer&)
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {1001, Plain, 0, body<&AccountFamily::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
-    {1902, Plain, 0, body<&AccountFamily::parseCrmSelfStock>, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
-    {1903, Plain, 0, body<&AccountFamily::parseComService>, with0<&O::fireComService>, "--解析客服专员数据--"},
-    {1904, Plain, 0, body<&AccountFamily::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
-    {2903, Plain, 0, body<&AccountFamily::parseUserReg>,
+    {MessageType::kDelegateInfo, Plain, 0, body<&AccountFamily::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
+    {MessageType::kCrmSelfStock, Plain, 0, body<&AccountFamily::parseCrmSelfStock>, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
+    {MessageType::kComService, Plain, 0, body<&AccountFamily::parseComService>, with0<&O::fireComService>, "--解析客服专员数据--"},
+    {MessageType::kComPws, Plain, 0, body<&AccountFamily::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
+    {MessageType::kUserReg, Plain, 0, body<&AccountFamily::parseUserReg>,
      [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.account().regresult); }, "--用户注册--"},
-    {2904, Plain, 0, body<&AccountFamily::parseValidReg>,
+    {MessageType::kValidReg, Plain, 0, body<&AccountFamily::parseValidReg>,
      [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.account().vaild_uservaild); }, "--验证注册--"},
-    {2906, Plain, 0, body<&AccountFamily::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
-    {2907, Own, 0, accountError, nullptr},
-    {2908, Plain, 0, body<&AccountFamily::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
-    {2910, Plain, 0, body<&AccountFamily::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
-    {2911, Plain, 0, readSelStock, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
-    {2912, Plain, 0, readSelStock, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
+    {MessageType::kPcLogin, Plain, 0, body<&AccountFamily::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
+    {MessageType::kAccountError, Own, 0, accountError, nullptr},
+    {MessageType::kMobilePhone, Plain, 0, body<&AccountFamily::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
+    {MessageType::kUserLevel, Plain, 0, body<&AccountFamily::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
+    {MessageType::kSelStockByPhone, Plain, 0, readSelStock, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
+    {MessageType::kSelStockByName, Plain, 0, readSelStock, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
     // Login: dropped while nLoginStatus is 1.
-    {2936, Plain, 0,
+    {MessageType::kLogin, Plain, 0,
      [](DataEngine& e, const Answer& a) { return e.account().nLoginStatus != 1 && AccountFamily::of(e).parseNewMobileLogin(a.data(), a.length()); },
      with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
-    {2948, Plain, 0, body<&AccountFamily::parseLoginId>, with0<&O::fireLoginId>, "--解析取用户登录id--"},
-    {2963, Plain, 0, body<&AccountFamily::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
+    {MessageType::kLoginId, Plain, 0, body<&AccountFamily::parseLoginId>, with0<&O::fireLoginId>, "--解析取用户登录id--"},
+    {MessageType::kServerTime, Plain, 0, body<&AccountFamily::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
 };
 // clang-format on
 

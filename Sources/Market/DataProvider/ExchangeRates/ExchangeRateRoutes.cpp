@@ -1,6 +1,7 @@
 // The rows of the dispatch table for the answers this family reads: the renminbi exchange rates.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 
 using namespace AnswerRouting;
@@ -9,7 +10,7 @@ namespace {
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {2500, Plain, 0, body<&ExchangeRateFamily::parseRMBRate>, with0<&O::fireRMBRate>, "--解析人民币汇率--"},
+    {MessageType::kRMBRate, Plain, 0, body<&ExchangeRateFamily::parseRMBRate>, with0<&O::fireRMBRate>, "--解析人民币汇率--"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // buy/sell points kept in their bars, and the chart marks.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
 using namespace AnswerRouting;
@@ -17,18 +18,18 @@ template <DataEngine::BarSeries Series> bool daySeries(DataEngine& e, const Answ
 // clang-format off
 const AnswerRoute kRoutes[] = {
     // Level-2 day series: nothing without stk_kline; merged over held bars, else full.
-    {2918, Plain, 0, daySeries<DataEngine::BarSeries::DDX>, with0<&O::fireLevel2DDX>},
-    {2919, Plain, 0, daySeries<DataEngine::BarSeries::DDY>, with0<&O::fireLevel2DDY>},
-    {2920, Plain, 0, daySeries<DataEngine::BarSeries::DDZ>, with0<&O::fireLevel2DDZ>},
+    {MessageType::kLevel2DDX, Plain, 0, daySeries<DataEngine::BarSeries::DDX>, with0<&O::fireLevel2DDX>},
+    {MessageType::kLevel2DDY, Plain, 0, daySeries<DataEngine::BarSeries::DDY>, with0<&O::fireLevel2DDY>},
+    {MessageType::kLevel2DDZ, Plain, 0, daySeries<DataEngine::BarSeries::DDZ>, with0<&O::fireLevel2DDZ>},
     // Capital line: read only while stk_kline exists, announced either way.
-    {2928, Plain, 0, daySeries<DataEngine::BarSeries::CapitalLine>, with0<&O::fireCapitalLine>},
+    {MessageType::kCapitalLine, Plain, 0, daySeries<DataEngine::BarSeries::CapitalLine>, with0<&O::fireCapitalLine>},
     // Buy/sell points: by request kind, onto the bars of the security they were asked for.
-    {2933, Plain, 0,
+    {MessageType::kBSPoint, Plain, 0,
      [](DataEngine& e, const Answer& a) { return KLineFamily::of(e).readBSPointAnswer(a.data(), a.length(), a.tagType, a.tagId); },
      with0<&O::fireBSPoint>},
     // K-lines: replaced by the answer of the latest full request, else merged (parseMargKline).
     // An empty answer is read too, as it settles its request, but announces nothing.
-    {2944, Own, Stale | Compressible,
+    {MessageType::kKLine, Own, Stale | Compressible,
      [](DataEngine& e, const Answer& a) {
          if (!KLineFamily::of(e).readKlineAnswer(a.data(), a.length(), a.tagType))
              return false;
@@ -36,8 +37,8 @@ const AnswerRoute kRoutes[] = {
          return true;
      },
      nullptr, nullptr, "--忽略K线数据--"},
-    {2957, Plain, 0, body<&KLineFamily::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::infoMineOwner>},
-    {2958, Plain, 0, body<&KLineFamily::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::exRightsOwner>},
+    {MessageType::kInfoMineTime, Plain, 0, body<&KLineFamily::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::infoMineOwner>},
+    {MessageType::kExRights, Plain, 0, body<&KLineFamily::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--", nullptr, nullptr, ownedBy<KLineFamily, &MarkState::exRightsOwner>},
 };
 // clang-format on
 

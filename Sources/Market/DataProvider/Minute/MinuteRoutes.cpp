@@ -2,6 +2,7 @@
 // minute values, the important indexes and the up/down counts.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Minute/ImportantIndexFamily.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
@@ -31,20 +32,20 @@ bool readMinute(DataEngine& e, const Answer& a)
 // clang-format off
 const AnswerRoute kRoutes[] = {
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
-    {2201, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration, readMinute,
+    {MessageType::kMinute, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration, readMinute,
      [](DataEngine& e, const Answer& a) {
          e.observer->fireMinute(a.tagType == 1 ? 1 : 0);
          hylog("%s", a.tagType == 1 ? "--解析增量分钟线--" : "--解析全量分钟线--");
      },
      nullptr, "--忽略全量分钟线--", "--忽略增量分钟线--"},
     // Ticks: kind 0 the page, any other the window.
-    {2941, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration,
+    {MessageType::kSecurityTicks, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration,
      [](DataEngine& e, const Answer& a) { return TickFamily::of(e).parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
      with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--", nullptr,
      [](DataEngine& e, uint8_t kind) { return &TickFamily::of(e).recordOwner(kind == 0 ? &TickState::pageOwner : &TickState::windowOwner); }},
     // Minute values: kind 1 incremental, any other full.
-    {2942, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
+    {MessageType::kSecurityMinValue, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
      [](DataEngine& e, const Answer& a) {
          return TickFamily::of(e).parseSecurityMinValue(a.data(), a.length(), a.tagType == 1 ? 1 : 0);
      },
@@ -53,9 +54,9 @@ const AnswerRoute kRoutes[] = {
          hylog("%s", a.tagType == 1 ? "--解析证券增量分钟走势数据--" : "--解析证券分钟走势数据--");
      },
      nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--", ownedBy<TickFamily, &TickState::minuteValuesOwner>},
-    {2964, Plain, 0, body<&ImportantIndexFamily::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
+    {MessageType::kImportantIndex, Plain, 0, body<&ImportantIndexFamily::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
     // Up/down counts: kind 0 replaces the series, kind 1 is merged; kinds 2 and 3 are not read.
-    {2965, Plain, 0,
+    {MessageType::kUpDownCounts, Plain, 0,
      [](DataEngine& e, const Answer& a) {
          if (a.tagType > 1)
              return true;

@@ -2,6 +2,7 @@
 // scheduling servers answer it.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Market/DataProvider/Network/NetworkFamily.h"
 
 using namespace AnswerRouting;
@@ -15,7 +16,7 @@ bool readServerList(DataEngine& e, const Answer& a)
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
+    {MessageType::kServerList, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Protocol/MessageType.h"
 
 using namespace AnswerRouting;
 
@@ -11,9 +12,9 @@ namespace {
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {2203, Plain, Stale | KeepsPending, body<&SecurityFamily::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
+    {MessageType::kDynamic, Plain, Stale | KeepsPending, body<&SecurityFamily::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
     // Order book: parseBuySell, then rebuildTenLevelBook.
-    {2204, Plain, Stale | KeepsPending,
+    {MessageType::kOrderBook, Plain, Stale | KeepsPending,
      [](DataEngine& e, const Answer& a) {
          if (!OrderBookFamily::of(e).parseBuySell(a.data(), a.length()))
              return false;
@@ -21,15 +22,15 @@ const AnswerRoute kRoutes[] = {
          return true;
      },
      with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
-    {2206, Plain, Stale | KeepsPending, body<&OrderBookFamily::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
-    {2207, AlwaysAnnounce, 0, body<&OrderBookFamily::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
-    {2939, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration, body<&SecurityFamily::parseSecuritySData>,
+    {MessageType::kUpDown, Plain, Stale | KeepsPending, body<&OrderBookFamily::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
+    {MessageType::kIndexBar, AlwaysAnnounce, 0, body<&OrderBookFamily::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
+    {MessageType::kSecurityStatic, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration, body<&SecurityFamily::parseSecuritySData>,
      [](DataEngine& e, const Answer&) {
          e.observer->fireSecurityStatic(nullptr);
          e.observer->fireSwitchMin(nullptr);
      },
      "--解析证券静态数据--", "--忽略证券静态数据--"},
-    {2940, Plain, Stale | KeepsPending, body<&SecurityFamily::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
+    {MessageType::kSecurityDynamic, Plain, Stale | KeepsPending, body<&SecurityFamily::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
      "--解析证券动态数据--", "--忽略证券动态数据--"},
 };
 // clang-format on

@@ -2,6 +2,7 @@
 // texts, bulletins, prompts, related information and the image advertisement.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Protocol/MessageType.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 
 using namespace AnswerRouting;
@@ -18,20 +19,20 @@ const char* relatedInfoMarker(const Answer& a)
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {2600, Plain, 0, body<&ServiceTextFamily::parseStockRelInfo>,
+    {MessageType::kStockRelInfo, Plain, 0, body<&ServiceTextFamily::parseStockRelInfo>,
      [](DataEngine& e, const Answer& a) { e.observer->fireStockRelInfo(relatedInfoMarker(a)); }, "--解析个股相关信息--"},
-    {2602, NoDataWhenEmpty, 0, body<&ServiceTextFamily::parseStockRelInfoList>,
+    {MessageType::kStockRelInfoList, NoDataWhenEmpty, 0, body<&ServiceTextFamily::parseStockRelInfoList>,
      [](DataEngine& e, const Answer& a) { e.observer->fireStockRelInfoList(relatedInfoMarker(a)); }, "--解析个股相关信息集合--"},
     // Image advertisement: parseImageAd with 1 for a long header, else 0.
-    {2902, Plain, 0,
+    {MessageType::kImageAd, Plain, 0,
      [](DataEngine& e, const Answer& a) { return ServiceTextFamily::of(e).parseImageAd(a.data(), a.length(), a.longHeader() ? 1 : 0); },
      with0<&O::fireImageAd>, "--解析图片广告--"},
-    {2913, Plain, 0, body<&ServiceTextFamily::parseScrollText>, with0<&O::fireScrollText>, "--取滚动文本--"},
-    {2914, Plain, 0, body<&ServiceTextFamily::parseHomePage>, with0<&O::fireHomePage>, "--请求首页资讯--"},
-    {2945, Plain, 0, body<&ServiceTextFamily::parseScrollWml>, with0<&O::fireScrollWML>, "--解析滚动wml数据--"},
-    {2946, Plain, 0, body<&ServiceTextFamily::parsePopBulletin>, with0<&O::fireBulletin>, "--解析弹出公告数据--"},
-    {2947, Plain, 0, body<&ServiceTextFamily::parsePromptText>, with0<&O::firePrompt>, "--解析提示文字信息--"},
-    {2954, Plain, 0, body<&ServiceTextFamily::parseUITextInfo>, withKind<&O::fireUITextInfo>, "--请求UI界面文字信息--"},
+    {MessageType::kScrollText, Plain, 0, body<&ServiceTextFamily::parseScrollText>, with0<&O::fireScrollText>, "--取滚动文本--"},
+    {MessageType::kHomePage, Plain, 0, body<&ServiceTextFamily::parseHomePage>, with0<&O::fireHomePage>, "--请求首页资讯--"},
+    {MessageType::kScrollWml, Plain, 0, body<&ServiceTextFamily::parseScrollWml>, with0<&O::fireScrollWML>, "--解析滚动wml数据--"},
+    {MessageType::kBulletin, Plain, 0, body<&ServiceTextFamily::parsePopBulletin>, with0<&O::fireBulletin>, "--解析弹出公告数据--"},
+    {MessageType::kPromptText, Plain, 0, body<&ServiceTextFamily::parsePromptText>, with0<&O::firePrompt>, "--解析提示文字信息--"},
+    {MessageType::kUITextInfo, Plain, 0, body<&ServiceTextFamily::parseUITextInfo>, withKind<&O::fireUITextInfo>, "--请求UI界面文字信息--"},
 };
 // clang-format on
 
