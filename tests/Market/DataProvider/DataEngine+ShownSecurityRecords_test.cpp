@@ -265,8 +265,11 @@ TEST_F(ShownSecurityRecords, TheAttentionTrendsALinkAsksForAreTaken)
 // The bytes a request body holds: a code as the wire writes it, then fixed fields.
 Bytes codeThen(const std::string& code, std::initializer_list<std::pair<uint32_t, int>> fields)
 {
-    Bytes body{uint8_t(code.size()), uint8_t(code.size() >> 8)};
-    body.insert(body.end(), code.begin(), code.end());
+    Bytes body;
+    for (const std::size_t byte : {code.size() & 0xFF, code.size() >> 8})
+        body.push_back(uint8_t(byte));
+    for (const char c : code)
+        body.push_back(uint8_t(c));
     for (const auto& [value, width] : fields) {
         for (int at = 0; at < width; ++at)
             body.push_back(uint8_t(value >> (8 * at)));
