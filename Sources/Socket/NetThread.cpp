@@ -124,7 +124,10 @@ private:
     {
         HY_TRACE("fd < 0");
         unsigned failureCode = kCodeNoConnection;
-        for (int attempt = 0; attempt < kConnectAttempts && context_.isRunning(); ++attempt) {
+        const Clock::time_point roundBegan = Clock::now();
+        for (int attempt = 0; attempt < kConnectAttempts && context_.isRunning() &&
+             !roundSpent(roundBegan);
+             ++attempt) {
             HY_TRACE("i:%d connect", attempt);
             const Attempt tried = ConnectServer(context_);
             fd_ = tried.fd;
@@ -137,6 +140,8 @@ private:
             watch_ = AnswerWatch(idleLimit());
             sent_ = 0;
             HY_TRACE("connect ok i:%d", attempt);
+            if (connections_++ > 0)
+                logConnection("connected again to");
             return true;
         }
         if (context_.isRunning()) {
@@ -144,6 +149,23 @@ private:
             context_.reportFailure(int(failureCode));
         }
         return false;
+    }
+
+    // Through the proxy a round's attempts share one budget: each waits for the proxy's answer,
+    // and one that takes connections and never answers would hold the round for five waits.
+    // Straight to the server a refused attempt ends at once.
+    bool roundSpent(Clock::time_point began) const
+    {
+        return context_.proxy() &&
+            Clock::now() - began >= std::chrono::milliseconds(context_.timings().proxyRoundMs);
+    }
+
+    // The log names each connection that ends and each that begins again, whatever the
+    // tracing: a run's log shows every connection the client makes.
+    void logConnection(const char* what) const
+    {
+        hylog("%s %.*s:%d", what, int(context_.address().size()), context_.address().data(),
+            context_.port());
     }
 
     void disconnect()
@@ -173,10 +195,12 @@ private:
         }
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             return;
-        if (count < 0)
+        if (count < 0) {
             context_.reportFailure(kCodeTransferFailed);
-        else
+        } else {
+            logConnection("connection closed by");
             context_.reportClosed();
+        }
         disconnect();
     }
 
@@ -234,6 +258,7 @@ private:
         if (now - lastReceived_ < idleLimit())
             return true;
         disconnect();
+        logConnection("idle connection closed:");
         context_.reportClosed();
         if (++idleCloses_ < 2)
             return true;
@@ -249,6 +274,7 @@ private:
     size_t sent_ = 0;
     Clock::time_point lastReceived_;
     int idleCloses_ = 0;
+    int connections_ = 0;
     AnswerWatch watch_;
 };
 

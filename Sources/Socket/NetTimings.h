@@ -11,4 +11,7 @@ struct NetTimings {
     // For the proxy's whole reply head to CONNECT: the proxy first connects to the server, which
     // over a real network takes longer than a direct connection's first byte.
     int proxyReplyMs = 3000;
+    // A round of attempts through the proxy begins none once it has spent this long: a proxy
+    // that takes connections and never answers costs a round two of its waits, not five.
+    int proxyRoundMs = 6000;
 };

@@ -6,6 +6,7 @@
 #include "quote-server/ConnectProxy.h"
 #include "quote-server/LoopbackServer.h"
 #include "quote-server/QuoteServer.h"
+#include "quote-server/SocketIO.h"
 #include "support/PumpUntil.h"
 #include "support/RawSocketClient.h"
 #include "support/ScopedProxyEnvironment.h"
@@ -261,6 +262,28 @@ TEST_F(NetThreadTest, LateProxyAnswersBeforeAPromptOneReportNothing)
     EXPECT_TRUE(answeredLast(0x45));
     EXPECT_EQ(jittery.receivedRequests().size(), 3u);
     EXPECT_TRUE(failures.empty());
+}
+
+// A proxy that takes every connection and never answers CONNECT costs a round two waits for its
+// answer, not five: the round begins no attempt once it has spent its budget, and reports one
+// failure.
+TEST_F(NetThreadTest, SilentProxyEndsTheRoundAfterItsBudget)
+{
+    LoopbackServer silent([](int fd, const Waker& stop) { SocketIO::waitFor(fd, 0, stop, -1); });
+    ASSERT_TRUE(silent.start(0));
+    const std::string url = "http://127.0.0.1:" + std::to_string(silent.port());
+    ScopedProxyEnvironment environment(url.c_str());
+    NetTimings timings = fastTimings();
+    timings.proxyReplyMs = 200;
+    timings.proxyRoundMs = 350;  // one wait and room to spare
+    setNetTimings(timings);
+    ASSERT_TRUE(start(server.port()));
+
+    EXPECT_TRUE(threadEnded());
+    EXPECT_TRUE(pumpUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<int>{1});
+    EXPECT_EQ(silent.acceptedConnections(), 2u);
+    EXPECT_TRUE(server.received().empty());
 }
 
 TEST_F(NetThreadTest, ReconnectsAfterTheServerCloses)

@@ -5,6 +5,8 @@
 #include "Market/DataProvider/TimerState.h"
 #include "UIKit/UIAlertView.h"
 #include "quote-server/ConnectProxy.h"
+#include "quote-server/LoopbackServer.h"
+#include "quote-server/SocketIO.h"
 #include "support/LogCapture.h"
 #include "support/ScopedProxyEnvironment.h"
 
@@ -71,15 +73,20 @@ protected:
     // The system proxy is the test's CONNECT proxy, which answers within `replyMs`.
     void reachThroughTheProxy(int replyMs)
     {
-        NetTimings timings;
-        timings.passWaitMs = 10;
-        timings.connectTimeoutSec = 2;
-        timings.proxyReplyMs = replyMs;
-        setNetTimings(timings);
+        setNetTimings(proxyTimings(replyMs));
         ASSERT_TRUE(proxy.start());
-        const std::string url = "http://127.0.0.1:" + std::to_string(proxy.port());
-        environment.reset();
-        environment.emplace(url.c_str());
+        useProxyAt(proxy.port());
+    }
+
+    // The system proxy takes every connection and never answers CONNECT; a round waits for its
+    // answer twice at most.
+    void reachThroughASilentProxy()
+    {
+        NetTimings timings = proxyTimings(100);
+        timings.proxyRoundMs = 180;
+        setNetTimings(timings);
+        ASSERT_TRUE(silentProxy.start(0));
+        useProxyAt(silentProxy.port());
     }
 
     static void launch()
@@ -89,12 +96,30 @@ protected:
         application.becomeActive();
     }
 
+    static NetTimings proxyTimings(int replyMs)
+    {
+        NetTimings timings;
+        timings.passWaitMs = 10;
+        timings.connectTimeoutSec = 2;
+        timings.proxyReplyMs = replyMs;
+        return timings;
+    }
+
+    void useProxyAt(uint16_t port)
+    {
+        const std::string url = "http://127.0.0.1:" + std::to_string(port);
+        environment.reset();
+        environment.emplace(url.c_str());
+    }
+
     ConnectProxy proxy;
+    LoopbackServer silentProxy{
+        [](int fd, const Waker& stop) { SocketIO::waitFor(fd, 0, stop, -1); }};
     std::optional<ScopedProxyEnvironment> environment;
 };
 
 // How the servers fail a start-up that gives up.
-enum class DeadServers { Refuse, RefuseThroughAProxy, AcceptAndNeverAnswer };
+enum class DeadServers { Refuse, RefuseThroughAProxy, SilentProxy, AcceptAndNeverAnswer };
 
 struct GiveUpCase {
     const char* name;
@@ -116,9 +141,10 @@ void PrintTo(const GiveUpCase& giveUp, std::ostream* out)
 // once it has given up. Every server refuses, reached straight or through a proxy that answers
 // each CONNECT with 502: the client asks again after 0.5, 1, 2, 4, 4 and 4 s, shows the tip after
 // the second refused round and gives up within 16 s: seven rounds of at most five attempts, 35
-// connections in all. The scheduling server accepts and never answers: each round waits its
-// 30-second time-out, which ends its connection and counts the round once, three and a half
-// minutes in all.
+// connections in all. A proxy that takes each connection and never answers CONNECT costs a round
+// two waits for its answer at most, fourteen connections in all. The scheduling server accepts
+// and never answers: each round waits its 30-second time-out, which ends its connection and
+// counts the round once, three and a half minutes in all.
 class NothingAnswers : public StartupOverAnUnsteadyNetwork,
                        public testing::WithParamInterface<GiveUpCase> {};
 
@@ -128,6 +154,7 @@ TEST_P(NothingAnswers, TheClientGivesUpAfterSevenRoundsEachOnItsOwnConnection)
     switch (giveUp.servers) {
     case DeadServers::RefuseThroughAProxy: reachThroughTheProxy(100); [[fallthrough]];
     case DeadServers::Refuse: scheduler.stop(); break;
+    case DeadServers::SilentProxy: reachThroughASilentProxy(); break;
     case DeadServers::AcceptAndNeverAnswer:
         scheduler.setHandler(1000, [](const QuoteRequest&) { return std::vector<QuoteReply>{}; });
         break;
@@ -159,6 +186,9 @@ TEST_P(NothingAnswers, TheClientGivesUpAfterSevenRoundsEachOnItsOwnConnection)
     if (giveUp.servers == DeadServers::RefuseThroughAProxy) {
         EXPECT_LE(proxy.receivedRequests().size(), size_t(5 * roundsToGiveUp + 5));
     }
+    if (giveUp.servers == DeadServers::SilentProxy) {
+        EXPECT_LE(silentProxy.acceptedConnections(), size_t(2 * roundsToGiveUp));
+    }
     const size_t linesToGiveUp = log.lines().size();
     EXPECT_LT(linesToGiveUp, size_t(40 * roundsToGiveUp));
     letClockPass(120);
@@ -171,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Startup, NothingAnswers,
         // 15.5 s of pauses, and the rounds' own time
         GiveUpCase{"Direct", DeadServers::Refuse, 0.01, 0, 17, 1},
         GiveUpCase{"ThroughAProxy", DeadServers::RefuseThroughAProxy, 0.01, 0, 17, 1},
+        // the pauses, and the proxy's waits in real time, which the clock outruns tenfold at most
+        GiveUpCase{"ThroughASilentProxy", DeadServers::SilentProxy, 0.01, 0, 60, 60},
         GiveUpCase{"AcceptedNeverAnswered", DeadServers::AcceptAndNeverAnswer, 0.05, 7 * 30,
             7 * 30 + 1, std::nullopt}),
     [](const testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });

@@ -63,53 +63,58 @@ TEST_F(
     EXPECT_FALSE(engine.futuresProducts().pdtMarketArray.empty());
 }
 
-// A server that closes in the middle of an answer leaves half an answer behind; none of it may
-// be joined to the next connection's answers, or they are all cut in the wrong places.
-TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNextConnection)
-{
-    scheduler.closeInTheMiddleOfAnswer(1000, 12);
-    UIApplication& application = UIApplication::sharedApplication();
-    application.finishLaunching();
-    application.becomeActive();
-    ASSERT_TRUE(pumpUntil([&] { return scheduler.acceptedConnections() >= 2; }));
-    RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
-    EXPECT_TRUE(isPending(1000));
-    // The scheduling phase's time-out asks again, on a connection of its own: a time-out ends
-    // the connection it passed on.
-    RunLoop::main().advance(30);
+// A server that closes the connection during the start-up, before an answer or in the middle of
+// one, answers nothing else that went over it: what was asked goes again at once on a new
+// connection, well before the start-up's time-out (30 s on the scheduling server, 25 s on the
+// quote server), and none of a cut answer is joined to the next connection's answers.
+struct CloseAtStartUp {
+    const char* name;
+    bool byTheQuoteServer;  // else by the scheduling server
+    uint16_t answer;        // the answer the close comes in
+    size_t bytesSent;       // of that answer before the close
+};
 
-    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
-    EXPECT_EQ(receivedTypes(scheduler), (std::vector<int>{1000, 1000}));
-    EXPECT_EQ(scheduler.acceptedConnections(), 3u);
-    EXPECT_EQ(app->delegate().progFlag(), 10);
-    EXPECT_FALSE(DataEngine::Instance().startup().bInitStatus);
-    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
+void PrintTo(const CloseAtStartUp& close, std::ostream* out)
+{
+    *out << close.name;
 }
 
-TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNextConnection)
-{
-    quote.closeInTheMiddleOfAnswer(2207, 20);
-    UIApplication& application = UIApplication::sharedApplication();
-    application.finishLaunching();
-    application.becomeActive();
-    ASSERT_TRUE(pumpUntil([&] { return quote.acceptedConnections() >= 2; }));
-    RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
-    EXPECT_TRUE(isPending(2207));  // its time-out still counts
-    EXPECT_TRUE(app->delegate().bInit());
-    RunLoop::main().advance(25);  // the start-up's time-out sends the group again
+class ClosedAtStartUp : public StartupAgainstQuoteServer,
+                        public testing::WithParamInterface<CloseAtStartUp> {};
 
-    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+TEST_P(ClosedAtStartUp, WhatWasAskedGoesAgainOnTheNextConnectionAtOnce)
+{
+    const CloseAtStartUp& close = GetParam();
+    QuoteServer& closing = close.byTheQuoteServer ? quote : scheduler;
+    closing.closeInTheMiddleOfAnswer(close.answer, close.bytesSent);
+    const double launched = RunLoop::main().now();
+    ASSERT_TRUE(startsUp());
+
+    constexpr double kWellBeforeTheTimeOut = 5;
+    EXPECT_LT(RunLoop::main().now() - launched, kWellBeforeTheTimeOut);
     // The user level is asked for as the welcome goes: the server may read it a moment later.
-    ASSERT_TRUE(::pumpUntil([&] { return receivedTypes(quote).size() >= 8; }));
-    // The group up to the index bar, whose answer was cut; after the time-out the group from
-    // step 8 (index bar and login) on the new connection, then the user level.
-    EXPECT_EQ(
-        receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
-    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
-    EXPECT_FALSE(DataEngine::Instance().futuresProducts().pdtMarketArray.empty());
+    ASSERT_TRUE(quote.waitForRequests(close.byTheQuoteServer ? 8 : 7, std::chrono::seconds(2)));
+    letClockPass(1);  // room for a late copy
+    // The server list asked again; or the group up to the index bar, whose answer was cut, then
+    // the group from that step on (index bar and login), then the user level.
+    EXPECT_EQ(receivedTypes(scheduler),
+        close.byTheQuoteServer ? std::vector<int>{1000} : (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(receivedTypes(quote),
+        close.byTheQuoteServer
+            ? (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910})
+            : (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
+    DataEngine& engine = DataEngine::Instance();
+    EXPECT_FALSE(engine.startup().bInitStatus);
+    EXPECT_NE(engine.account().userpower, nullptr);
+    EXPECT_FALSE(engine.futuresProducts().pdtMarketArray.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Startup, ClosedAtStartUp,
+    testing::Values(CloseAtStartUp{"SchedulingServerClosesBeforeItsAnswer", false, 1000, 0},
+        CloseAtStartUp{"SchedulingServerCutsItsAnswerShort", false, 1000, 12},
+        CloseAtStartUp{"QuoteServerClosesBeforeAnAnswer", true, 2207, 0},
+        CloseAtStartUp{"QuoteServerCutsAnAnswerShort", true, 2207, 20}),
+    [](const testing::TestParamInfo<CloseAtStartUp>& info) { return info.param.name; });
 
 // A stored host name longer than an old entry's room is no reason to stay unconnected; the
 // name here resolves to the loopback address without any name server.

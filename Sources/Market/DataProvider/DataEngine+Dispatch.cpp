@@ -241,7 +241,7 @@ void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
         return;
     }
     if (length == 0) {
-        dropUnfinishedAnswer();
+        connectionClosed();
         return;
     }
     _rcvdBytes.insert(_rcvdBytes.end(), data, data + length);
@@ -283,7 +283,7 @@ void DataEngine::parserData()
     if (!run.empty() && !dispatchRun(run))
         return;
     if (cut.outOfStep())
-        endConnectionOutOfStep();
+        endConnectionAsFailed();
 }
 
 // Dispatches a run of whole packets and notes that the connection works; false when a receiver

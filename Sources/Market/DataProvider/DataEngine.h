@@ -175,7 +175,8 @@ private:
     void cancelStartupRetry();
     bool countUnansweredRound();
     bool startupGaveUp() const;
-    void endConnectionOutOfStep();
+    void endConnectionAsFailed();
+    void connectionClosed();
     void dropUnsentRequests();
 
     // The owners of records whose answers carry no code (DataEngine+RecordOwners.cpp).

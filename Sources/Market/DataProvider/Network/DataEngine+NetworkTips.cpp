@@ -101,13 +101,27 @@ void DataEngine::scheduleStartupRetry()
         delay, false, [this](Timer&) { initialRequest(); }, lifetime());
 }
 
-// The stream lost its packet boundaries: the connection ends as a failed one, so that what was
-// asked goes again on a new connection rather than into the same confusion.
-void DataEngine::endConnectionOutOfStep()
+// The connection ends as a failed one: the stream lost its packet boundaries, or the server
+// closed it with the start-up data unanswered. What was asked goes again on a new connection at
+// the failure's pause, rather than into the same confusion or after the start-up's time-out.
+void DataEngine::endConnectionAsFailed()
 {
     EndInstance();
     networkFailure(kCodeTransferFailed);
     networkState().isCreatNewSockCtx = true;
+}
+
+// The server closed the connection, or it was closed for idleness. What went over it is never
+// answered; the network thread connects again at once, but only with what it had not sent. While
+// the start-up data is asked for, that would leave the start-up to its time-out: the connection
+// is ended as a failed one instead. After the start-up, the screens' refreshes ask again.
+void DataEngine::connectionClosed()
+{
+    dropUnfinishedAnswer();
+    if (isStartingUp() && !requestObserver.empty()) {
+        hylog("connection closed with the start-up data unanswered");
+        endConnectionAsFailed();
+    }
 }
 
 void DataEngine::cancelStartupRetry()
