@@ -59,19 +59,29 @@ std::string absolutePath(const std::string& path)
 
 std::string defaultResourcesDirectory()
 {
-    const std::string exe = executableDirectory();
-    // Beside the program or above it in a build tree; share/hongyue once installed.
-    for (const std::string& candidate : {exe + "/Resources", exe + "/../Resources",
-             exe + "/../../Resources", exe + "/../share/hongyue"}) {
+    const std::vector<std::string> candidates = Paths::defaultResourcesCandidates();
+    for (const std::string& candidate : candidates) {
         if (FileIO::exists(candidate + "/config.plist"))
             return candidate;
     }
-    if (const char* source = std::getenv("HONGYUE_SOURCE_DIR"); source && *source)
-        return absolutePath(std::string(source) + "/Resources");
-    return absolutePath("Resources");
+    return candidates.back();
 }
 
 }  // namespace
+
+std::vector<std::string> Paths::defaultResourcesCandidates()
+{
+    // Beside the program or above it in a build tree; share/hongyue once installed.
+    const std::filesystem::path exe = executableDirectory();
+    std::vector<std::string> candidates;
+    for (const char* relative :
+        {"Resources", "../Resources", "../../Resources", "../share/hongyue"})
+        candidates.push_back((exe / relative).lexically_normal().string());
+    const char* source = std::getenv("HONGYUE_SOURCE_DIR");
+    candidates.push_back(
+        absolutePath(source && *source ? std::string(source) + "/Resources" : "Resources"));
+    return candidates;
+}
 
 void Paths::setDocumentsDirectory(const std::string& dir)
 {

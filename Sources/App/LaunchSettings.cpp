@@ -48,15 +48,18 @@ std::string makeDocumentsFolder(const std::string& given)
 }
 
 // Without its resources the program still runs, with no pictures: said once, here, rather than
-// once a picture.
+// once a picture, naming every folder the default was looked for in.
 void reportMissingResources()
 {
-    const std::string folder = Paths::resourcesDirectory();
-    if (isFolder(folder))
+    if (isFolder(Paths::resourcesDirectory()))
         return;
-    hylog("hongyue: the resources folder %s does not exist: the screens are drawn without their "
-          "pictures; give the folder with --resources DIR (Resources/ in the source tree)",
-        folder.c_str());
+    std::string tried;
+    for (const std::string& folder : Paths::defaultResourcesCandidates())
+        tried += (tried.empty() ? "" : ", ") + folder;
+    hylog("hongyue: no resources folder (looked for one holding config.plist in %s): the screens "
+          "are drawn without their pictures; give the folder with --resources DIR, or the source "
+          "tree with HONGYUE_SOURCE_DIR",
+        tried.c_str());
 }
 
 }  // namespace

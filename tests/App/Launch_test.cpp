@@ -34,11 +34,18 @@ struct Ended {
     std::string errors;  // what it wrote to standard error
 };
 
+// Which program runs, and in which working directory (empty: this process's).
+struct Started {
+    std::string program = HONGYUE_PROGRAM;
+    std::string directory;
+};
+
 // Runs the program with these arguments and, in its environment, these variables in place of
 // any HONGYUE_ setting of this process's and of their own; at most `seconds` before it is
 // killed.
 Ended runProgram(const std::vector<std::string>& arguments,
-    const std::map<std::string, std::string>& variables, int seconds = 20)
+    const std::map<std::string, std::string>& variables, int seconds = 20,
+    const Started& started = {})
 {
     // What a sanitized program reports of the libraries beneath it (fontconfig's caches left at
     // exit, its uninstrumented hand-over between threads) is not what these runs test: the
@@ -59,7 +66,7 @@ Ended runProgram(const std::vector<std::string>& arguments,
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::vector<std::string> all = {HONGYUE_PROGRAM};
+    std::vector<std::string> all = {started.program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : all)
@@ -72,6 +79,8 @@ Ended runProgram(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    if (!started.directory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, started.directory.c_str());
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -249,6 +258,25 @@ TEST_F(LaunchTest, ARunMakesItsScreenshotsFolderAndTimesEveryLine)
     for (std::string line; std::getline(lines, line); ++count)
         EXPECT_TRUE(std::regex_search(line, timed)) << line;
     EXPECT_GT(count, 0);
+}
+
+// A program that finds no resources folder says, in one line, where it looked: beside it, above
+// it, where it would be installed and in the working directory.
+TEST_F(LaunchTest, MissingResourcesNameEveryFolderLookedIn)
+{
+    const std::string bin = dir.path() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(HONGYUE_PROGRAM, bin + "/hongyue");
+    std::filesystem::permissions(
+        bin + "/hongyue", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const std::string above = std::filesystem::path(dir.path()).parent_path().string();
+    const Ended ended = runProgram({"--headless", "--seconds", "0.3", "--documents",
+                                       dir.path() + "/documents", "--scheduling-port", "1"},
+        {}, 20, {.program = bin + "/hongyue", .directory = dir.path()});
+    const std::string tried = "no resources folder (looked for one holding config.plist in " + bin +
+        "/Resources, " + dir.path() + "/Resources, " + above + "/Resources, " + dir.path() +
+        "/share/hongyue, " + dir.path() + "/Resources)";
+    EXPECT_NE(ended.errors.find(tried), std::string::npos) << ended.errors;
 }
 
 }  // namespace

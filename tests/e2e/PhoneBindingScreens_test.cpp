@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
+TEST_F(PhoneBinding, OnlyElevenCharactersWithoutADiallingSignAreSentForACode)
 {
     struct Case {
         std::string typed;
@@ -70,7 +70,7 @@ TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
         {"1391234567", "\n手机号码不足11位"},
         {"139123456789", "\n输入格式不正确\n请输入11位数字手机号码"},
         {"+8613912345", "\n输入格式不正确\n请输入11位数字手机号码"},
-        {"1391234567a", "\n输入格式不正确\n请输入11位数字手机号码"},
+        {"139*1234567", "\n输入格式不正确\n请输入11位数字手机号码"},
         {kNumber, ""},
     };
     LogCapture log;
@@ -140,10 +140,21 @@ TEST_F(PhoneBinding, ARefusedCodeForgetsTheNumberAndOpensTheAccountTab)
         screens[std::size_t(ScreenId::SystemSettings)]->calls, std::vector<std::string>{"n:1"});
 }
 
-TEST_F(PhoneBinding, ACodeThatIsNotSixDigitsIsRefused)
+// The server judges the code: any text of one to six characters goes as its leading digits'
+// value.
+TEST_F(PhoneBinding, ACodeOfOneToSixCharactersIsSentAsItsLeadingDigits)
 {
     ASSERT_NO_FATAL_FAILURE(registerNumber());
-    for (const std::string code : {"", "12345", "1234567"}) {
+    const std::vector<QuoteRequest> sent = sendCode("12a456");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kValidReg);
+    EXPECT_EQ(sent[0].body, body({le32(12), text(kNumber)}));
+}
+
+TEST_F(PhoneBinding, AnEmptyOrLongerCodeIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    for (const std::string code : {"", "1234567"}) {
         SCOPED_TRACE(code);
         UIAlertView::dismissAllVisibleAlerts();
         verification->codeField().setText("");

@@ -1,6 +1,7 @@
 #include "LogWatch.h"
 
 #include "Foundation/Log.h"
+#include "Foundation/LogLines.h"
 
 #include <cstdio>
 #include <utility>
@@ -28,8 +29,8 @@ LogWatch::LogWatch(std::string picturelessResources)
     : picturelessResources_(std::move(picturelessResources))
 {
     Log::setSinkForTesting([this](std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        const std::string stamped = LogLines::stamped(line, LogLines::Clock::now());
+        std::fwrite(stamped.data(), 1, stamped.size(), stderr);
         if (!isError(line) || namesMissingPicture(line))
             return;
         std::lock_guard lock(mutex_);

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// While it lives, every line the program logs still reaches standard error, and the lines that
-// report an error (a failed write, a dropped answer, a refused value) are kept, so that the tour
-// can hold them against the step during which they were written.
+// While it lives, every line the program logs still reaches standard error, starting with its
+// time as the program's own log does, and the lines that report an error (a failed write, a
+// dropped answer, a refused value) are kept, so that the tour can hold them against the step
+// during which they were written.
 class LogWatch {
 public:
     // Given a resources folder from which the pictures were taken away, the lines naming a

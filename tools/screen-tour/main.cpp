@@ -354,6 +354,9 @@ bool updateDocs(const std::string& docsDir, const DocPictures& pictures)
 
 int main(int argc, char** argv)
 {
+    // A step's line is written as the step ends, also into a file or a pipe, so that it stands
+    // beside the client's log lines of its step and beside its picture as it is saved.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::optional<TourOptions> options = parseOptions(argc, argv);
     if (!options) {
         std::fputs(

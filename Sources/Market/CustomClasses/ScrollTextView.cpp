@@ -99,7 +99,8 @@ void ScrollTextView::drawRect(const Rect& rect)
 
 void ScrollTextView::responseScrollWML(const void*)
 {
-    // An empty answer is a document the reader refuses: logged, and the messages held run again.
+    // An empty answer is announced to no one, as any plain answer, so the ticker runs on with the
+    // messages it holds; so it does after a document the reader refuses, which is logged.
     parseXMLData(DataEngine::Instance().serviceTexts().scrolldata);
     setDataInfo();
 }

@@ -1,7 +1,6 @@
 #include "Market/View/Level2MinView.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
-#include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
@@ -121,22 +120,16 @@ void Level2MinView::stepSeries()
     }
 }
 
+// The pane waits for any Level-2 minute answer, with no time-out of its own: the page's refresh
+// asks for its series again, and the engine asks again for a request left unanswered.
 void Level2MinView::awaitAnswer()
 {
     isbusy = true;
-    // An answer that never comes frees the pane once the engine has given the request up.
-    const uint64_t generation = ++busyGeneration_;
-    RunLoop::main().postDelayed(DataEngine::kPendingLifetime, lifetime(), [this, generation] {
-        if (generation == busyGeneration_) {
-            isbusy = false;
-        }
-    });
 }
 
 void Level2MinView::answerArrived()
 {
     isbusy = false;
-    ++busyGeneration_;
     setNeedsDisplay();
 }
 

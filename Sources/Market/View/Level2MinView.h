@@ -18,8 +18,7 @@ public:
     // Shows the series without asking for it.
     void swicthTech(int32_t type);
     int32_t techType() const { return techtype; }
-    // A Level-2 answer is awaited: taps in the Level-2 pane do nothing meanwhile, until an
-    // answer comes or the engine's request time-out has passed.
+    // A Level-2 answer is awaited: taps in the Level-2 pane do nothing until one comes.
     bool isBusy() const { return isbusy; }
     const Rect& rtL2tech() const { return rtL2tech_; }
 
@@ -52,5 +51,4 @@ private:
     Rect rtL2tech_;
     int32_t techtype = MinuteDDX;
     bool isbusy = true;
-    uint64_t busyGeneration_ = 0;
 };

@@ -13,11 +13,14 @@ namespace AccountInput {
 // field holds (it is refused whole, never cut).
 std::optional<std::string> loginRefusal(std::string_view name, std::string_view password);
 
-// A mobile number is 11 digits: a shorter run of digits (an empty text included) is too short,
-// anything else is the wrong format.
+// A mobile number is 11 characters (UTF-16 units) without a separator or dialling
+// sign (",", "#", "*", "+"): a longer text or one holding such a sign is the wrong format, a
+// shorter one (an empty text included) is too short. The server judges the characters.
 std::optional<std::string> mobileRefusal(std::string_view number);
 
-// A verification code is 6 digits; its value, leading zeros dropped. None for any other text.
+// A verification code is 1 to 6 characters (UTF-16 units); its value is that of its leading digits (leading
+// zeros dropped, 0 without a leading digit), which the server judges. None for an empty or
+// longer text.
 std::optional<int32_t> verificationCode(std::string_view text);
 
 }  // namespace AccountInput

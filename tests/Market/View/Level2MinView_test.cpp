@@ -103,14 +103,18 @@ TEST_F(Level2MinViewTest, TapsCycleTheSeriesAskingOnlyForAMissingOne)
     EXPECT_FALSE(chart->isBusy());
 }
 
-TEST_F(Level2MinViewTest, AnUnansweredRequestStopsBlockingAfterTheEngineTimeOut)
+// No time-out frees the pane: taps wait for the next Level-2 minute answer, whoever asked.
+TEST_F(Level2MinViewTest, AnUnansweredRequestKeepsTapsWaitingUntilALevel2Answer)
 {
     chart->responseLevel2MinDDX(nullptr);
     tapLevel2Pane();
     ASSERT_TRUE(chart->isBusy());
-    RunLoop::main().advance(DataEngine::kPendingLifetime - 1);
+    RunLoop::main().advance(3 * DataEngine::kPendingLifetime);
     EXPECT_TRUE(chart->isBusy());
-    RunLoop::main().advance(1.5);
+    tapLevel2Pane();
+    EXPECT_EQ(chart->techType(), Level2MinView::OrderCountDifference);
+
+    chart->responseLevel2BuySellVol(nullptr);
     EXPECT_FALSE(chart->isBusy());
     tapLevel2Pane();
     EXPECT_EQ(chart->techType(), Level2MinView::BuySellVolume);

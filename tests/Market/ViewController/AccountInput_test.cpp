@@ -18,17 +18,29 @@ std::string repeated(const std::string& text, int times)
     return out;
 }
 
-TEST(AccountInput, AMobileNumberIsElevenDigits)
+// The server judges the characters; the form refuses only a wrong length and dialling signs.
+TEST(AccountInput, AMobileNumberIsElevenCharactersWithoutADiallingSign)
 {
     struct Case {
         std::string number;
         std::optional<std::string> refusal;
     };
     const Case cases[] = {
-        {"13800138000", std::nullopt}, {"", kTooShort}, {"1380013800", kTooShort},
-        {"138001380001", kFormat}, {"+8613800138", kFormat}, {"1380013800+", kFormat},
-        {"abcdefghijk", kFormat}, {"138 0013800", kFormat}, {"13800#38000", kFormat},
-        {"138001380", kTooShort}, {"13800１3800", kFormat},  // a full-width digit is no digit
+        {"13800138000", std::nullopt},
+        {"", kTooShort},
+        {"1380013800", kTooShort},
+        {"138001380001", kFormat},
+        {"+8613800138", kFormat},
+        {"1380013800+", kFormat},
+        {"abcdefghijk", std::nullopt},
+        {"138 0013800", std::nullopt},
+        {"13800#38000", kFormat},
+        {"1380,138000", kFormat},
+        {"138*0138000", kFormat},
+        {"138001380", kTooShort},
+        {"1380013８000", std::nullopt},  // eleven characters in thirteen bytes
+        {"１３８００１３８０００", std::nullopt},
+        {"１３８００１３８０００１", kFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -36,7 +48,7 @@ TEST(AccountInput, AMobileNumberIsElevenDigits)
     }
 }
 
-TEST(AccountInput, AVerificationCodeIsSixDigits)
+TEST(AccountInput, AVerificationCodeIsOneToSixCharactersValuedByItsLeadingDigits)
 {
     struct Case {
         std::string text;
@@ -46,11 +58,14 @@ TEST(AccountInput, AVerificationCodeIsSixDigits)
         {"135790", 135790},
         {"000123", 123},
         {"", std::nullopt},
-        {"12345", std::nullopt},
+        {"12345", 12345},
+        {"7", 7},
         {"1234567", std::nullopt},
-        {"12a456", std::nullopt},
-        {"-12345", std::nullopt},
-        {" 12345", std::nullopt},
+        {"12a456", 12},
+        {"abcdef", 0},
+        {"-12345", 0},
+        {"９９９９９９", 0},
+        {"９９９９９９９", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
