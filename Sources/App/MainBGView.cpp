@@ -171,16 +171,17 @@ std::vector<std::string> MainBGView::marketNamesOf(const PlistValue::Dict& categ
     const PlistValue::Array& nameList = *names->second.array();
     const PlistValue::Array& countList = *counts->second.array();
     const std::size_t size = std::min(nameList.size(), countList.size());
-    // Steps over an entry and everything under it.
-    const auto next = [&](std::size_t i) {
-        return i + std::size_t(std::max<int64_t>(countList[i].intValue(), 0)) + 1;
+    const auto entriesUnder = [&](std::size_t i) {
+        return std::size_t(std::max<int64_t>(countList[i].intValue(), 0));
     };
+    // Steps over an entry and its own entries.
+    const auto next = [&](std::size_t i) { return i + entriesUnder(i) + 1; };
     std::vector<std::string> markets;
     for (std::size_t i = 0; i < size; i = next(i)) {
         if (nameList[i].stringValue() != "商品市场")
             continue;
-        const std::size_t end = std::min(next(i), size);
-        for (std::size_t child = i + 1; child < end; child = next(child))
+        std::size_t child = i + 1;
+        for (std::size_t n = 0; n < entriesUnder(i) && child < size; ++n, child = next(child))
             markets.push_back(nameList[child].stringValue());
         break;
     }

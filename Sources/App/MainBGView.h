@@ -32,8 +32,9 @@ public:
     // paragraph, each without the character at either end (the quotation marks); a marker that
     // is missing leaves its part empty.
     static std::vector<std::string> parseWMLData(const std::string& text);
-    // The names of the categories directly under "商品市场" in the pre-order category list,
-    // where each ClassID counts the entries under its category.
+    // The names of the categories directly under "商品市场" in the pre-order category list:
+    // its ClassID counts them, and each one's own ClassID counts the entries that follow it
+    // before the next.
     static std::vector<std::string> marketNamesOf(const PlistValue::Dict& categories);
 
 private:

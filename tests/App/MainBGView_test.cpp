@@ -60,9 +60,11 @@ TEST(MainBGViewCategories, TheMarketsAreTheDirectChildrenOfTheCommodityMarket)
         std::vector<std::string> markets;
     };
     const Case cases[] = {
-        {categories({"金融", "股指", "商品市场", "上海", "铜", "铝", "郑州", "大连", "外盘"},
-             {1, 0, 5, 2, 0, 0, 0, 0, 0}),
-            {"上海", "郑州", "大连"}},
+        // The market's count is of its children, each followed by its own entries.
+        {categories({"金融", "股指", "商品市场", "上海期货", "铜", "铝", "大连商品", "豆粕", "豆油",
+                        "郑州商品", "白糖", "棉花", "股指期货", "沪深300", "外盘"},
+             {1, 0, 4, 2, 0, 0, 2, 0, 0, 2, 0, 0, 1, 0, 0}),
+            {"上海期货", "大连商品", "郑州商品", "股指期货"}},
         {categories({"金融", "股指"}, {1, 0}), {}},
         {categories({"商品市场", "上海"}, {9, -3}),
             {"上海"}},  // counts past the end stop at the end

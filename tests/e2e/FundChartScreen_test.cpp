@@ -18,6 +18,7 @@
 #include "UIKit/UIPageControl.h"
 #include "e2e/DrawnTexts.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
 #include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,18 @@ TEST_F(FundChartScreen, EachPageAsksForItsOwnListWhenReached)
         ASSERT_EQ(typesOf(requests), std::vector<uint16_t>{c.type}) << int(c.page);
         EXPECT_EQ(requests[0].body, text(fundRow(1).code));
     }
+}
+
+// "累计" on the quote bar is the accumulated net value the fund list shows as "累净值", not the
+// previous period's value.
+TEST_F(FundChartScreen, TheQuoteBarShowsTheAccumulatedNetValue)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(1));
+    OpenFundList_Stock fund = fundRow(1);
+    ASSERT_NE(fund.getNumValueString(), fund.getlastValueString());
+    EXPECT_EQ(chart->quoteBar().nameLabel(InfoPair::Third).text(), "累计:");
+    EXPECT_EQ(chart->quoteBar().valueLabel(InfoPair::Third).text(), fund.getNumValueString());
+    saveScreenshotForReview("fund-chart-quote-bar");
 }
 
 TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)

@@ -20,7 +20,7 @@ inline void holdFuturesCategories(DataEngine& e, const char* category)
         {"DspType", column({"0", "2", "3", "3", "4"})},
         {"KindID", column({"0", "7", "8", "8", "17"})},
         {"NodeType", column({"0", "1", "0", "0", "0"})},
-        {"ClassID", column({"3", "2", "101", "102", "200"})},
+        {"ClassID", column({"2", "2", "101", "102", "200"})},
     };
     EngineInternals::futuresProducts(e).pdtMarketArray = {"商品市场", "金融市场"};
 }

@@ -8,6 +8,7 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIPickerView.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace screen_requests;
 
 constexpr int kRebarClass = 801;
+constexpr int kSoybeanMealClass = 802;
 
 Bytes productPage(int classId, int sort, int direction, int pos, int num)
 {
@@ -120,6 +122,26 @@ protected:
         FAIL() << "no item " << tag;
     }
 
+    // The market picker from the "市场" half of the control, nothing asked before it.
+    void openPicker()
+    {
+        e->clearRequestQueue(true);
+        const Point centre = centreInWindow(screen->marketSearchControl());
+        headless.tap({centre.x - 25, centre.y});
+        settle();
+        ASSERT_NE(screen->marketSheet(), nullptr);
+        EXPECT_TRUE(screen->marketSheet()->isVisible());
+    }
+    // "确定" opens the market and asks for the first page of its first class.
+    void expectConfirmingOpens(const std::string& market, int classId)
+    {
+        ASSERT_NO_FATAL_FAILURE(tapSheetItem(ProductListViewController::kConfirmItem));
+        EXPECT_EQ(e->futuresProducts().prodcutListTile, market);
+        const std::vector<QuoteRequest> sent = carryToServer();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, productPage(classId, 1, 0, 0, 20));
+    }
+
     std::shared_ptr<ProductListViewController> screen;
 };
 
@@ -161,22 +183,28 @@ TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
 TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
 {
     ASSERT_NO_FATAL_FAILURE(openMarket("大连商品"));
-    e->clearRequestQueue(true);
-    UISegmentedControl& segment = screen->marketSearchControl();
-    const Point centre = centreInWindow(segment);
-    headless.tap({centre.x - 25, centre.y});
-    settle();
-    ASSERT_NE(screen->marketSheet(), nullptr);
-    EXPECT_TRUE(screen->marketSheet()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(openPicker());
     saveScreenshotForReview("futures-products-market-picker");
     EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("上海期货"));
-    ASSERT_NO_FATAL_FAILURE(tapSheetItem(ProductListViewController::kConfirmItem));
-    EXPECT_EQ(e->futuresProducts().prodcutListTile, "上海期货");
-    const std::vector<QuoteRequest> sent = carryToServer();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, productPage(kRebarClass, 1, 0, 0, 20));
+    ASSERT_NO_FATAL_FAILURE(expectConfirmingOpens("上海期货", kRebarClass));
     settle();
     EXPECT_FALSE(screen->marketSheet()->isVisible());
+}
+
+// A market the user turns the wheel to stays picked however often the wheel is drawn, and
+// "确定" opens it on its first class.
+TEST_F(FuturesProductsScreen, TheMarketTurnedToOnTheWheelIsTheOneOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    ASSERT_NO_FATAL_FAILURE(openPicker());
+    const UIPickerView& wheel = screen->marketWheel();
+    const Rect frame = wheel.convertRect(wheel.bounds(), nullptr);
+    headless.tap(
+        {frame.x + frame.width / 2, frame.y + frame.height / 2 + UIPickerView::kRowHeight});
+    settle();
+    settle();
+    EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("大连商品"));
+    ASSERT_NO_FATAL_FAILURE(expectConfirmingOpens("大连商品", kSoybeanMealClass));
 }
 
 // The "市场/查询" control stands on the black navigation bar in the bar style, grey on a clear

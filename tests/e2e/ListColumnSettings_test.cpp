@@ -7,6 +7,7 @@
 #include "UIKit/UISwitch.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals.h"
+#include "support/LogCapture.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,19 @@ TEST_F(ListColumns, AMovedColumnTakesItsSwitchAndSortCodeAlongAndLeavingStoresIt
     EXPECT_EQ(sorts[0], 1);
     EXPECT_EQ(names("selName"), names("historyName")) << "other lists untouched";
     EXPECT_EQ(numbers("selSort")[0], 4);
+}
+
+// The rows stand in editing (no tap selects one there); a selection the table reports is only
+// logged.
+TEST_F(ListColumns, ASelectedRowIsLoggedAndChangesNothing)
+{
+    open(0);
+    const std::vector<ListColumnSetting> before = screen->columns();
+    LogCapture log;
+    ASSERT_NE(screen->table().delegate(), nullptr);
+    screen->table().delegate()->didSelectRowAtIndexPath(screen->table(), {0, 3});
+    EXPECT_TRUE(log.contains("indexPaht.row:3"));
+    EXPECT_EQ(screen->columns(), before);
 }
 
 TEST_F(ListColumns, SelectAllTurnsEveryColumnOnThenOff)

@@ -166,6 +166,23 @@ TEST_F(QuoteDetailScreen, APullPastTheBottomAsksForTheTwentyTicksBeforeTheWindow
     (void)sent();
 }
 
+// A list shorter than its view, with nothing before it, comes back to its top after a pull past
+// its bottom: resting at the padded end cut its first row.
+TEST_F(QuoteDetailScreen, AShortListPulledWithNothingOlderRestsAtItsTop)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    EngineInternals::ticks(*e).mintradelistex.resize(4);
+    holdWindow(0, 4);
+    screen->showSelfView();
+    pull(Pull::Up, 400);
+    RunLoop::main().advance(2);
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(screen->tickScroller()->contentOffset().y, 0);
+    headless.render();
+    saveScreenshotForReview("quote-detail-short-list-pulled");
+}
+
 TEST_F(QuoteDetailScreen, APullPastTheTopAsksForTheTicksAfterTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(openOnStock());

@@ -60,7 +60,8 @@ TEST_F(
     EXPECT_NE(engine.account().userpower, nullptr);  // the login answer arrived
     EXPECT_FALSE(engine.serviceTexts().uiTextString.empty());
     EXPECT_FALSE(engine.serviceTexts().scrolldata.empty());
-    EXPECT_FALSE(engine.futuresProducts().pdtMarketArray.empty());
+    EXPECT_EQ(engine.futuresProducts().pdtMarketArray,
+        (std::vector<std::string>{"上海期货", "大连商品"}));
 }
 
 // A server that closes the connection during the start-up, before an answer or in the middle of

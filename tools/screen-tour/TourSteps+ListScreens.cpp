@@ -18,13 +18,14 @@
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIPageControl.h"
+#include "UIKit/UIPickerView.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 
 // The list screens of futures products, index analysis and sector members: the products of the
-// Shanghai market from the bottom tool bar's "排行" and its market picker, the index analysis of
-// the market's first index with both its pages, then the sector indexes from the keypad's "31" and
-// the members of the first sector.
+// Shanghai market from the bottom tool bar's "排行", then of every market its picker lists, the
+// index analysis of the market's first index with both its pages, then the sector indexes from
+// the keypad's "31" and the members of the first sector.
 
 namespace {
 
@@ -80,38 +81,82 @@ StepOutcome futuresProducts(TourContext& tour)
     return noteContracts(tour, shown);
 }
 
+// The market picker opened from the "市场" half of the navigation bar's control.
+bool openMarketPicker(TourContext& tour, ProductListViewController& products)
+{
+    const Rect segment = products.marketSearchControl().convertRect(
+        products.marketSearchControl().bounds(), nullptr);
+    tour.host.tap({segment.x + segment.width / 4, segment.y + segment.height / 2});
+    return tour.runUntil(kSettleSeconds * 2,
+        [&] { return products.marketSheet() && products.marketSheet()->isVisible(); });
+}
+
 StepOutcome marketPicker(TourContext& tour)
 {
     ProductListViewController* products = productsScreen();
-    if (!startsOn(tour, products))
-        return StepOutcome::Failed;
-    const Rect segment = products->marketSearchControl().convertRect(
-        products->marketSearchControl().bounds(), nullptr);
-    tour.host.tap({segment.x + segment.width / 4, segment.y + segment.height / 2});
-    if (!tour.runUntil(kSettleSeconds * 2,
-            [&] { return products->marketSheet() && products->marketSheet()->isVisible(); }))
+    if (!startsOn(tour, products) || !openMarketPicker(tour, *products))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;
 }
 
-// "确定" on the untouched wheel: the first market again, from its first class.
+// A tap one row below the wheel's middle turns it to the next market.
+void turnWheelOneRow(TourContext& tour, const UIPickerView& wheel)
+{
+    const Rect frame = wheel.convertRect(wheel.bounds(), nullptr);
+    tour.host.tap(
+        {frame.x + frame.width / 2, frame.y + frame.height / 2 + UIPickerView::kRowHeight});
+    settle(tour);
+}
+
+// "确定" on the wheel as it stands: the product list of the market picked is asked for, and its
+// answer drawn, under that market's name.
+StepOutcome confirmMarket(TourContext& tour, ProductListViewController& products)
+{
+    const DataEngine& engine = DataEngine::Instance();
+    const std::string market = products.pickedMarket().value_or("");
+    const auto& held = engine.futuresProducts().productlist;
+    const std::shared_ptr<ProductListItem> before = held.empty() ? nullptr : held.front();
+    for (const auto& item : products.marketSheetBar().items()) {
+        if (item->tag() == ProductListViewController::kConfirmItem && !item->title().empty())
+            tour.host.tap(centreOf(*item->view()));
+    }
+    const StepOutcome shown =
+        tour.awaitData("the product list of the market " + market, kSettleSeconds * 5, [&] {
+            const auto& answered = engine.futuresProducts().productlist;
+            const auto& rows = products.listView().rows();
+            return !products.marketSheet()->isVisible() &&
+                engine.futuresProducts().prodcutListTile == market && !answered.empty() &&
+                answered.front() != before && !rows.empty() &&
+                rows.front()->code == answered.front()->code;
+        });
+    settle(tour);
+    tour.host.render();
+    return shown;
+}
+
+// Every market the picker lists is opened in turn, each from its own turn of the wheel; the
+// walk ends on "确定" on the untouched wheel: the first market again, from its first class.
 StepOutcome marketConfirmed(TourContext& tour)
 {
     ProductListViewController* products = productsScreen();
     if (!startsOn(tour, products) || !products->marketSheet())
         return StepOutcome::Failed;
-    for (const auto& item : products->marketSheetBar().items()) {
-        if (item->tag() == ProductListViewController::kConfirmItem && !item->title().empty())
-            tour.host.tap(centreOf(*item->view()));
+    const std::size_t markets = DataEngine::Instance().futuresProducts().pdtMarketArray.size();
+    for (std::size_t market = 1; market < markets; ++market) {
+        for (std::size_t turn = 0; turn < market; ++turn)
+            turnWheelOneRow(tour, products->marketWheel());
+        const StepOutcome shown = confirmMarket(tour, *products);
+        if (shown != StepOutcome::Shown)
+            return shown;
+        if (!openMarketPicker(tour, *products))
+            return StepOutcome::Failed;
+        // Drawn before the next tap, as the user sees it.
+        settle(tour);
+        tour.host.render();
     }
     checkListShowsRows(tour, products->listView());
-    const StepOutcome shown =
-        tour.awaitData("the product list of the market picked", kSettleSeconds * 5, [&] {
-            return !products->marketSheet()->isVisible() && !products->listView().rows().empty();
-        });
-    settle(tour);
-    return noteContracts(tour, shown);
+    return noteContracts(tour, confirmMarket(tour, *products));
 }
 
 // No screen of the tour's path offers the index chart's function menu yet: the step opens the

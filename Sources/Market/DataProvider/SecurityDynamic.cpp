@@ -101,9 +101,10 @@ const std::string& SecurityDynamic::getPositionString()
     return strposition = Util::FormatVolumeNoUnit(position);
 }
 
+// The change of open interest, a fall shown with its sign; empty when unchanged.
 const std::string& SecurityDynamic::getIncStockString()
 {
-    return strincstock = Util::FormatVolumeNoUnit(incstock);
+    return strincstock = incstock != 0 ? std::to_string(incstock) : std::string();
 }
 
 const std::string& SecurityDynamic::getDayDiffString()

@@ -129,6 +129,11 @@ void FieldsSettingController::moveRowAtIndexPath(UITableView&, NSIndexPath from,
     columns_.insert(columns_.begin() + to.row, moved);
 }
 
+void FieldsSettingController::didSelectRowAtIndexPath(UITableView&, NSIndexPath path)
+{
+    hylog("indexPaht.row:%d", path.row);
+}
+
 void FieldsSettingController::switchAction(UIControl& sender)
 {
     const int row = sender.tag();

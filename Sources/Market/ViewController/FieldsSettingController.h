@@ -28,6 +28,8 @@ public:
         UITableView& table, NSIndexPath path) override;
     bool canMoveRowAtIndexPath(UITableView&, NSIndexPath) override { return true; }
     void moveRowAtIndexPath(UITableView& table, NSIndexPath from, NSIndexPath to) override;
+    // Selecting a row changes nothing; the row is only logged.
+    void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
     UITableViewCellEditingStyle editingStyleForRowAtIndexPath(UITableView&, NSIndexPath) override
     {
         return UITableViewCellEditingStyle::None;

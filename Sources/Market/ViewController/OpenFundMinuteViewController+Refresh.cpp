@@ -159,8 +159,8 @@ void OpenFundMinuteViewController::responseOpenFundTrend(const void*)
         return;
     minInfoBar->setPriceBGImage(nullptr);
     minInfoBar->setPriceVal(row->getValueString());
-    minInfoBar->setLabelValText(InfoPair::Third, row->getlastValueString());
-    minInfoBar->setLabelValTextColor(InfoPair::Third, row->getlastValueColor());
+    minInfoBar->setLabelValText(InfoPair::Third, row->getNumValueString());
+    minInfoBar->setLabelValTextColor(InfoPair::Third, row->getNumValueColor());
     minInfoBar->setLabelValText(InfoPair::Fourth, row->getZFString());
     minInfoBar->setLabelValTextColor(InfoPair::Fourth, row->getZFColor());
 }

@@ -206,8 +206,22 @@ void PanKouViewController::holdAt(double y)
     scrollview->setContentOffset({0, y});
 }
 
-// With no ticks the list is still a little taller than its view, so both indicators can be
-// pulled into sight.
+bool PanKouViewController::ticksFitView() const
+{
+    const double ticks = m_rowHeight * double(DataEngine::Instance().ticks().mintradelistex.size());
+    return ticks <= std::trunc(scrollview->frame().height);
+}
+
+// A list shorter than its view is only padded for the pulls: it rests at its top, where the
+// padding's end would cut its first row.
+void PanKouViewController::restShortListAtTop()
+{
+    if (ticksFitView())
+        holdAt(0);
+}
+
+// With few ticks or none the list is still a little taller than its view, so both indicators
+// can be pulled into sight.
 void PanKouViewController::resizeContents()
 {
     if (!scrollview)
@@ -216,9 +230,7 @@ void PanKouViewController::resizeContents()
     const double row = m_rowHeight;
     const double w = std::trunc(scrollview->frame().width);
     const double s = std::trunc(scrollview->frame().height);
-    double h = row * double(e.ticks().mintradelistex.size());
-    if (h <= s)
-        h = s + 2;
+    const double h = ticksFitView() ? s + 2 : row * double(e.ticks().mintradelistex.size());
     m_topLVA->endRefreshAction(true, kTicksPerPage);
     m_bottomLVA->endRefreshAction(false, kTicksPerPage);
     if (m_FlipPageType != Paging::Idle) {
@@ -259,7 +271,7 @@ void PanKouViewController::scrollViewDidScroll(UIScrollView& scrollView)
 }
 
 // A window at position 0 or below has nothing before it to page to.
-void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
+void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate)
 {
     DataEngine& e = DataEngine::Instance();
     const double y = scrollView.contentOffset().y;
@@ -282,6 +294,8 @@ void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bo
         e.requestIncrementalMinTrade(code, window->pos + window->num, kTicksPerPage);
     } else {
         m_FlipPageType = Paging::Idle;
+        if (!willDecelerate)
+            restShortListAtTop();
     }
 }
 
@@ -294,7 +308,7 @@ void PanKouViewController::scrollViewDidEndDecelerating(UIScrollView&)
         holdAt(0);
         m_FlipPageType = Paging::Idle;
         break;
-    case Paging::Idle: break;
+    case Paging::Idle: restShortListAtTop(); break;
     }
 }
 

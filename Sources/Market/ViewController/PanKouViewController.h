@@ -59,6 +59,8 @@ private:
     double olderThreshold() const;
     double newerThreshold() const;
     void holdAt(double y);
+    bool ticksFitView() const;
+    void restShortListAtTop();
 
     std::shared_ptr<PanKouView> baseInfo;
     std::shared_ptr<PanKouDetailTitleView> detailTitle;

@@ -65,6 +65,7 @@ void ProductListViewController::loadMarketList()
     sheetBar->setItems({spacer, cancel, confirm});
     actionSheet->addSubview(sheetBar);
 
+    marketName.reset();
     picker = std::make_shared<UIPickerView>(
         Rect{0, barHeight, width, std::max(0.0, actionSheet->bounds().height - barHeight)});
     picker->setDataSource(this);
@@ -79,13 +80,14 @@ int ProductListViewController::pickerViewNumberOfRowsInComponent(UIPickerView&, 
     return int(markets().size());
 }
 
-// Reading the first row's title picks it, so confirming an untouched wheel chooses the first
-// market.
+// Reading the first row's title picks it while the wheel has no market picked, so confirming an
+// untouched wheel chooses the first market; the wheel asks again at every drawing, which must
+// not take back a market the user turned to.
 std::string ProductListViewController::pickerViewTitleForRow(UIPickerView&, int row, int)
 {
     if (row < 0 || std::size_t(row) >= markets().size())
         return {};
-    if (row == 0)
+    if (row == 0 && !marketName)
         marketName = markets().front();
     return markets()[std::size_t(row)];
 }

@@ -75,6 +75,7 @@ public:
     UISegmentedControl& marketSearchControl() const { return *segment; }
     const std::shared_ptr<UIActionSheet>& marketSheet() const { return actionSheet; }
     UIToolbar& marketSheetBar() const { return *sheetBar; }
+    UIPickerView& marketWheel() const { return *picker; }
     const std::vector<std::string>& categories() const { return menuCategoryArray; }
     int32_t selectedClassId() const { return curClassID; }
     int32_t selectedCategory() const { return curClassIndex; }

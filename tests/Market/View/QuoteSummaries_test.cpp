@@ -262,8 +262,12 @@ TEST_F(SecurityBaseInfoViewTest, BestLevelsOfTheBookAsTheAnswerHoldsThem)
 TEST_F(SecurityBaseInfoViewTest, OpenInterestFallShowsItsSignAndAmplitudeWithoutLowIsDashes)
 {
     SecurityDynamic& quote = holdContract(5000);
+    quote.incstock = -132;
     summary->responseSecurityDynamic(nullptr);
     EXPECT_EQ(labelled(record(*summary)).at("日增"), "-20");
+    EXPECT_EQ(labelled(record(*summary)).at("增仓"), "-132");
+    host.render();
+    saveScreenshotForReview("security-base-info-view-falls");
     quote.lowprice = 0;
     host.tap({255, 100});
     EXPECT_EQ(labelled(record(*summary)).at("振幅"), "--");

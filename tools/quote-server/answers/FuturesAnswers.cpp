@@ -14,8 +14,9 @@ namespace {
 
 using Security = PlausibleMarket::Security;
 
-// One row of the category tree, in the order the tree is walked: a node row counts the rows of
-// its children that follow it, a product class carries the class id the product list names.
+// One row of the category tree, in the order the tree is walked: a node row counts its children,
+// each followed by its own rows (so the commodity market's count of markets is not the count of
+// rows under it), a product class carries the class id the product list names.
 struct Category {
     const char* name;
     int8_t dspType;
@@ -28,7 +29,7 @@ constexpr int16_t kRebarClass = 801;
 constexpr int16_t kSoybeanMealClass = 802;
 
 constexpr Category kCategories[] = {
-    {"商品市场", 1, 1, 1, 4},
+    {"商品市场", 1, 1, 1, 2},
     {"上海期货", 1, 10, 1, 1},
     {"螺纹钢", 1, 10, 0, kRebarClass},
     {"大连商品", 1, 11, 1, 1},
