@@ -1,14 +1,10 @@
 #include "Market/Tech/CKDJ.h"
 
-#include "Market/Tech/ExactQuotient.h"
-
 namespace {
-
-constexpr ExactQuotient kThousandths(1000.0);
 
 float thousandths(int32_t price)
 {
-    return kThousandths.of(static_cast<float>(price));
+    return static_cast<float>(price) / 1000.0f;
 }
 
 constexpr bool isPowerOfTwo(float value)
@@ -20,12 +16,10 @@ constexpr bool isPowerOfTwo(float value)
 
 // The previous K (or D) weighs days - 1 parts of `days`: (days - 1) x previous, divided by
 // days. With days - 1 a power of two that product is exact, so one division by
-// days / (days - 1) gives the same float a step sooner on the chain from bar to bar. Every
-// division by a fixed number is taken as a multiply.
+// days / (days - 1) gives the same float a step sooner on the chain from bar to bar.
 static_assert(isPowerOfTwo(CKDJ::m_nKDays - 1.0f) && isPowerOfTwo(CKDJ::m_nDDays - 1.0f));
-constexpr ExactQuotient kKeptOfK(CKDJ::m_nKDays / (CKDJ::m_nKDays - 1.0f));
-constexpr ExactQuotient kKeptOfD(CKDJ::m_nDDays / (CKDJ::m_nDDays - 1.0f));
-constexpr ExactQuotient kShareOfK(CKDJ::m_nKDays), kShareOfD(CKDJ::m_nDDays);
+constexpr float kKeptOfK = CKDJ::m_nKDays / (CKDJ::m_nKDays - 1.0f);
+constexpr float kKeptOfD = CKDJ::m_nDDays / (CKDJ::m_nDDays - 1.0f);
 
 }  // namespace
 
@@ -58,8 +52,8 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
         const float rsv = static_cast<double>(high - low) < 0.0001
             ? 100.0f
             : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
-        s.k = kKeptOfK.of(s.k) + kShareOfK.of(rsv);
-        s.d = kKeptOfD.of(s.d) + kShareOfD.of(s.k);
+        s.k = s.k / kKeptOfK + rsv / m_nKDays;
+        s.d = s.d / kKeptOfD + s.k / m_nDDays;
         m_kdjValue_[j] = KDJ_VALUE{s.k, s.d, s.k * 3.0f + s.d * -2.0f};
     });
 }
