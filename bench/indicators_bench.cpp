@@ -200,6 +200,66 @@ void RefreshNewestBar(benchmark::State& state)
 }
 BENCHMARK(RefreshNewestBar)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// Two formulas as the charts fix them, written plainly over the same closes: float steps in
+// their order, each division as written. Their chains bound the calculators from below: MACD's
+// averages carry a division from bar to bar, and each of the Bollinger squares' 26 steps
+// depends on the step before and on its own window's mean.
+void FormulaMACD(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const PriceColumns prices(*bars, kSource);
+    const std::span<const int32_t> close = prices.close();
+    std::vector<MACD_VALUE> out(close.size());
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        float ema1 = 0, ema2 = 0, dea = 0;
+        for (size_t j = 0; j < close.size(); ++j) {
+            const float p = static_cast<float>(close[j]) / 1000.0f;
+            if (j == 0) {
+                ema1 = ema2 = p;
+                out[j] = MACD_VALUE{p, p, 0.0f, 0.0f};
+                continue;
+            }
+            ema1 = (11.0f * ema1) / 13.0f + (p + p) / 13.0f;
+            ema2 = (25.0f * ema2) / 27.0f + (p + p) / 27.0f;
+            const float dif = ema1 - ema2;
+            dea = (8.0f * dea) / 10.0f + (dif + dif) / 10.0f;
+            out[j] = MACD_VALUE{ema1, ema2, dif, dea};
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FormulaMACD)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void FormulaBOLL(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const PriceColumns prices(*bars, kSource);
+    const std::span<const int32_t> close = prices.close();
+    std::vector<BOLL_VALUE> out(close.size());
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        for (size_t j = 26; j < close.size(); ++j) {
+            int32_t sum = 0;
+            for (size_t k = j - 25; k <= j; ++k)
+                sum += close[k];
+            const float mean = static_cast<float>(sum) / 26.0f;
+            int32_t squares = 0;
+            for (size_t k = j - 25; k <= j; ++k) {
+                const float d = static_cast<float>(close[k]) - mean;
+                squares = static_cast<int32_t>(static_cast<float>(squares) + d * d);
+            }
+            const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / 26.0f)));
+            out[j] =
+                BOLL_VALUE{mean / 100.0f, (2.0f * sd + mean) / 100.0f, (mean - 2.0f * sd) / 100.0f};
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FormulaBOLL)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 // The baselines: textbook double-precision loops over the same closes, each writing one array
 // of results per run.
 

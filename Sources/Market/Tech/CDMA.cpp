@@ -1,5 +1,6 @@
 #include "Market/Tech/CDMA.h"
 
+#include "Market/Tech/ExactQuotient.h"
 #include "Market/Tech/FloatLanes.h"
 
 #include <algorithm>
@@ -24,41 +25,45 @@ float walkedMean(std::span<const int32_t> window)
     return sum / static_cast<float>(window.size());
 }
 
-// Running 64-bit sums of the closes and of their magnitudes from a base bar on, so that the
-// sum of any window after it is one difference. The sums go into the calculator's own
-// buffers, which keep their room from one computation to the next.
-class ClosePrefix {
+// The walk's mean of the `days` closes up to a bar, bar after bar, from 64-bit sums of the
+// window's closes and of their magnitudes that each bar moves on by one. Where the magnitudes
+// stay within 2^24 every step of the walk is exact, so the integer sum is its result to the
+// bit.
+template <int32_t days> class WindowMean {
 public:
-    ClosePrefix(std::span<const int32_t> close, size_t base, std::vector<int64_t>& sums,
-        std::vector<int64_t>& magnitudes)
+    // The first mean asked for is bar `first`'s, which has `days` bars before it.
+    WindowMean(std::span<const int32_t> close, size_t first)
         : m_close(close)
-        , m_base(base)
     {
-        sums.assign(close.size() - base + 1, 0);
-        magnitudes.assign(close.size() - base + 1, 0);
-        for (size_t k = base; k < close.size(); ++k) {
-            sums[k - base + 1] = sums[k - base] + close[k];
-            magnitudes[k - base + 1] = magnitudes[k - base] + std::abs(int64_t{close[k]});
-        }
-        m_sums = sums;
-        m_magnitudes = magnitudes;
+        for (size_t k = first - kDays; k < first; ++k)
+            add(k, 1);
     }
 
-    // The walk's mean of the `days` bars up to bar j. Where the window's magnitudes stay within
-    // 2^24 every step of the walk is exact, so the integer sum is its result to the bit.
-    float mean(size_t j, size_t days) const
+    // The mean of the window that ends at bar j, the one after the last asked for.
+    float next(size_t j)
     {
-        const size_t end = j + 1 - m_base;
-        if (m_magnitudes[end] - m_magnitudes[end - days] > kExactInFloat)
-            return walkedMean(m_close.subspan(j + 1 - days, days));
-        return static_cast<float>(m_sums[end] - m_sums[end - days]) / static_cast<float>(days);
+        add(j, 1);
+        add(j - kDays, -1);
+        if (m_magnitude > kExactInFloat)
+            return walkedMean(m_close.subspan(j + 1 - kDays, kDays));
+        return kByDays.of(static_cast<float>(m_sum));
     }
 
 private:
+    static constexpr size_t kDays = static_cast<size_t>(days);
+    static constexpr ExactQuotient kByDays{days};
+
+    void add(size_t k, int64_t sign)
+    {
+        m_sum += sign * m_close[k];
+        m_magnitude += sign * std::abs(int64_t{m_close[k]});
+    }
+
     std::span<const int32_t> m_close;
-    size_t m_base;
-    std::span<const int64_t> m_sums, m_magnitudes;
+    int64_t m_sum = 0, m_magnitude = 0;
 };
+
+constexpr ExactQuotient kByHundred(100.0);
 
 }  // namespace
 
@@ -78,7 +83,6 @@ void CDMA::refreshNewest(const PriceColumns& prices)
 void CDMA::fill(std::span<const int32_t> close, size_t first)
 {
     const size_t n = close.size();
-    const size_t shortDays = static_cast<size_t>(m_nDMA1);
     const size_t longDays = static_cast<size_t>(m_nDMA2);
     m_DMAValue_.resize(n);
     for (size_t j = first; j < std::min(longDays, n); ++j)
@@ -90,11 +94,12 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     m_differences.resize(n - oldest + FloatLanes::kLanes - 1);
     for (size_t k = oldest; k < from; ++k)
         m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
-    const ClosePrefix prefix(close, from + 1 - longDays, m_sums, m_magnitudes);
+    WindowMean<m_nDMA1> shortMean(close, from);
+    WindowMean<m_nDMA2> longMean(close, from);
     for (size_t j = from; j < n; ++j) {
-        const float ma1 = prefix.mean(j, shortDays);
-        const float ma2 = prefix.mean(j, longDays);
-        const float difference = (ma1 - ma2) / 100.0f;
+        const float ma1 = shortMean.next(j);
+        const float ma2 = longMean.next(j);
+        const float difference = kByHundred.of(ma1 - ma2);
         m_DMAValue_[j] = DMA_VALUE{difference, 0.0f};
         m_differences[j - oldest] = difference;
     }

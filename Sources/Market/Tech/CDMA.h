@@ -8,7 +8,7 @@
 // difference.
 class CDMA : public TechLine {
 public:
-    const int32_t m_nDMA1 = 10, m_nDMA2 = 50;
+    static constexpr int32_t m_nDMA1 = 10, m_nDMA2 = 50;
 
     void calculate(const PriceColumns& prices) override;
     void refreshNewest(const PriceColumns& prices) override;
@@ -21,9 +21,6 @@ private:
     void fill(std::span<const int32_t> close, size_t first);
 
     RecycledVector<DMA_VALUE> m_DMAValue_;
-    // Running sums of the closes and their magnitudes, kept so that computing again allocates
-    // nothing.
-    RecycledVector<int64_t> m_sums, m_magnitudes;
     // The differences of the averages in a row, from the first one a new AMA reads, padded to
     // whole vectors.
     RecycledVector<float> m_differences;

@@ -1,14 +1,33 @@
 #include "Market/Tech/CMACD.h"
 
+#include "Market/Tech/ExactQuotient.h"
+
 namespace {
 
 // One step of an exponential average in the charts' float arithmetic: the newest value enters
-// twice over (days + 1), written out as the sum of two quotients.
-float smooth(int32_t days, float previous, float newest)
-{
-    const float weight = static_cast<float>(days + 1);
-    return (static_cast<float>(days - 1) * previous) / weight + (newest + newest) / weight;
-}
+// twice over (days + 1), written out as the sum of two quotients, each taken as a multiply.
+class Smoothing {
+public:
+    explicit consteval Smoothing(int32_t days)
+        : m_kept(static_cast<float>(days - 1))
+        , m_byWeight(days + 1)
+    {
+    }
+
+    float next(float previous, float newest) const
+    {
+        return m_byWeight.of(m_kept * previous) + m_byWeight.of(newest + newest);
+    }
+
+private:
+    float m_kept;
+    ExactQuotient m_byWeight;
+};
+
+constexpr Smoothing kFast(CMACD::m_nEMA1Days), kSlow(CMACD::m_nEMA2Days),
+    kSignal(CMACD::m_nDIFDays);
+// A fixed 1000 whatever the security's digits.
+constexpr ExactQuotient kThousandths(1000.0);
 
 }  // namespace
 
@@ -27,18 +46,17 @@ void CMACD::fill(const PriceColumns& prices, size_t first, const Averages& avera
     const std::span<const int32_t> close = prices.close();
     m_macdValue_.resize(prices.size());
     resume(first, prices.size(), averages, m_beforeNewest, [&](size_t j, Averages& a) {
-        // A fixed 1000 whatever the security's digits.
-        const float p = static_cast<float>(close[j]) / 1000.0f;
+        const float p = kThousandths.of(static_cast<float>(close[j]));
         float dif = 0;
         if (!a.started) {
             a = Averages{true, p, p, 0};
             dif = p - p;
             a.dea = dif;
         } else {
-            a.ema1 = smooth(m_nEMA1Days, a.ema1, p);
-            a.ema2 = smooth(m_nEMA2Days, a.ema2, p);
+            a.ema1 = kFast.next(a.ema1, p);
+            a.ema2 = kSlow.next(a.ema2, p);
             dif = a.ema1 - a.ema2;
-            a.dea = smooth(m_nDIFDays, a.dea, dif);
+            a.dea = kSignal.next(a.dea, dif);
         }
         m_macdValue_[j] = MACD_VALUE{a.ema1, a.ema2, dif, a.dea};
     });

@@ -7,7 +7,7 @@
 // MACD: the difference of a 12-bar and a 26-bar exponential average and its 9-bar average.
 class CMACD : public TechLine {
 public:
-    const int32_t m_nEMA1Days = 12, m_nEMA2Days = 26, m_nDIFDays = 9;
+    static constexpr int32_t m_nEMA1Days = 12, m_nEMA2Days = 26, m_nDIFDays = 9;
 
     void calculate(const PriceColumns& prices) override;
     void refreshNewest(const PriceColumns& prices) override;

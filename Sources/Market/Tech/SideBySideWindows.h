@@ -14,7 +14,7 @@
 namespace SideBySide {
 
 using namespace FloatLanes;
-constexpr size_t kVectors = 4;
+constexpr size_t kVectors = 8;
 constexpr size_t kWindows = kLanes * kVectors;
 
 // The sums of kWindows consecutive windows of `length` values: the window of lane l has the

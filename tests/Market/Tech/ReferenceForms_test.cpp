@@ -359,6 +359,64 @@ TEST(ReferenceForms, RandomWalksOfEveryLength)
         expectAllMatch(walk(n, 1000, 20, 15, n), "walk of " + std::to_string(n));
 }
 
+// FNV-1a over the bytes of every record: any bit of any result that changes changes it.
+template <typename Record> uint64_t fingerprint(const std::vector<Record>& records)
+{
+    static_assert(std::is_trivially_copyable_v<Record>);
+    uint64_t hash = 14695981039346656037u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(records.data());
+    for (size_t i = 0; i < records.size() * sizeof(Record); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211u;
+    return hash;
+}
+
+// Each calculator's results over long random walks, held to the bits they have always had:
+// the straightforward forms above could drift along with a calculator, these cannot. A walk
+// of small prices, one whose window sums pass 2^24, and one across the whole 32-bit range.
+TEST(ReferenceForms, LongWalksKeepTheirRecordedResults)
+{
+    struct Case {
+        const char* what;
+        int64_t start, step, spread;
+        std::array<uint64_t, 10> expected;  // MA, VOL, MACD, BOLL, DMA, KDJ, RSI, BIAS, CCI, W&R
+    };
+    const Case cases[] = {
+        {"small prices", 1000, 20, 15,
+            {0x4726eb1dc3c79143u, 0x5339bfd2be2dc85eu, 0x9df570cd549da71du, 0xe2a8ef721aa2b9cfu,
+                0x8ab2c2b3a949bfdeu, 0xad0966b82f9f2e7fu, 0x262bb29d73f801cfu, 0xa459f762ef79b033u,
+                0xc959147c9ee61e30u, 0x1543d8a9262e206au}},
+        {"window sums past 2^24", 1677000, 3000, 1000,
+            {0x0d8154ded9f95fc2u, 0x5339bfd2be2dc85eu, 0x18c5bf289b3189b5u, 0xcdefc33ba0aa2fefu,
+                0x4488719bbfb368c2u, 0x637c4c9efef2e68cu, 0xde45b45c94f1a5a9u, 0x74367a7474ee9f82u,
+                0x88e0f8584b0f7ac0u, 0x5d0be0ace36adc79u}},
+        {"the whole 32-bit range", 0, 1500000000, 1000000000,
+            {0x8c977633c8c22d1cu, 0x5339bfd2be2dc85eu, 0xc5f402b68319e9b4u, 0xbdf28a210d67d472u,
+                0x20ae7aedb393e15au, 0x24fd817fd22e67b2u, 0x253186410604cf2au, 0x8b7072c6d062efddu,
+                0x8477ea2055cc4224u, 0xcdc7c69240be9312u}},
+    };
+    for (const Case& c : cases) {
+        const KLineArray bars = walk(10000, c.start, c.step, c.spread, 17).bars();
+        const PriceColumns prices(bars, PriceSource{PriceSet::Raw, 2});
+        const auto run = [&](auto calculator, auto results) {
+            calculator->calculate(prices);
+            return fingerprint((*calculator.*results)());
+        };
+        const std::array<uint64_t, 10> actual = {run(std::make_unique<CMA>(), &CMA::m_maValue),
+            run(std::make_unique<CVolume>(), &CVolume::m_VolValue),
+            run(std::make_unique<CMACD>(), &CMACD::m_macdValue),
+            run(std::make_unique<CBOLL>(), &CBOLL::m_BollValue),
+            run(std::make_unique<CDMA>(), &CDMA::m_DMAValue),
+            run(std::make_unique<CKDJ>(), &CKDJ::m_kdjValue),
+            run(std::make_unique<CRSI>(), &CRSI::m_rsiValue),
+            run(std::make_unique<CBIAS>(), &CBIAS::m_biasValue),
+            run(std::make_unique<CCCI>(), &CCCI::m_cciValue),
+            run(std::make_unique<CWR>(), &CWR::m_WRValue)};
+        for (size_t i = 0; i < actual.size(); ++i)
+            EXPECT_EQ(actual[i], c.expected[i])
+                << c.what << ", calculator " << i << std::hex << ": 0x" << actual[i];
+    }
+}
+
 // Window sums of closes, rises or falls that pass 2^24 (16,777,216) take the walk; closes
 // below 0 and at the ends of the 32-bit range too.
 TEST(ReferenceForms, WideAndNegativePrices)
