@@ -136,9 +136,7 @@ TimerState& EngineInternals::timers(DataEngine& e)
 
 void EngineInternals::handOverQueue(DataEngine& e)
 {
-    for (const auto& block : e.requestQueue) {
-        e.requestLedger.handedOver(block->requests);
-        e.noteHandedOver(block->requests);
-    }
+    for (const auto& block : e.requestQueue)
+        e.ownerLines.handedOver(block->requests);
     e.requestQueue.clear();
 }

@@ -175,13 +175,6 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
     }
 }
 
-// Whose record the answer replaces when it carries no code: it answers the oldest request in
-// flight of that owner, whether it is read or dropped.
-RecordOwner* ownerOf(DataEngine& e, const AnswerRoute* route, const Answer& a)
-{
-    return route && route->owner ? route->owner(e, a.tagType) : nullptr;
-}
-
 // The packet at the front of the run, or nothing when its header or body runs past the run.
 std::optional<Answer> frontAnswer(std::span<const uint8_t> run)
 {
@@ -235,7 +228,7 @@ std::span<const AnswerRoute> AnswerRouting::answerRoutes()
 void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
 {
     if (!data || length == 0)
-        connectionEnded(packetsToSendAgain());
+        ownerLines.connectionEnded(packetsToSendAgain(), firstSerialNotHandedOver());
     if (!data) {
         networkFailure(int(length));
         return;
@@ -334,18 +327,12 @@ void DataEngine::procResponse(const uint8_t* data, int length)
         const AnswerRoute* route = routeOf(answer->type);
         if (!route || !(route->flags & KeepsPending))
             clearRequestObserver(answer->type);
-        RecordOwner* owner = ownerOf(*this, route, *answer);
-        if (owner)
-            owner->answerBegins();
+        RecordOwner* owner = ownerLines.answerBegins(route, answer->tagType);
         if (route)
             dispatchAnswer(*this, *route, *answer, current, owner);
         if (alive.expired())
             return;
-        if (owner) {
-            owner->answerEnds();
-            if (owner->waitingMayGo())
-                sendWaitingAsksSoon();
-        }
+        ownerLines.answerEnds(owner);
         if (!emptyBody)
             continue;
         if (answer->type == 0)

@@ -62,7 +62,7 @@ bool DataEngine::startNetworkThread()
         return false;
     }
     // Nothing handed to an earlier thread will be answered: its ring went with it.
-    connectionEnded(0);
+    ownerLines.connectionEnded(0, firstSerialNotHandedOver());
     // The thread may already have failed and left (a refused connection on loopback is quick),
     // so the server it was started for is read from the list, where only this thread moves the
     // current entry; failures are then counted against that server, not against an empty one.
@@ -108,8 +108,7 @@ void DataEngine::doSendRequest()
             failed = true;
             break;
         } else {
-            requestLedger.handedOver(block->requests);
-            noteHandedOver(block->requests);
+            ownerLines.handedOver(block->requests);
         }
         requestQueue.erase(requestQueue.begin());
     }
@@ -205,10 +204,19 @@ void DataEngine::initialRequest()
 void DataEngine::dropUnsentRequests()
 {
     const RequestSerial firstQueued = firstSerialNotHandedOver();
-    const RequestSerial firstDropped = requestLedger.takeBackNewest(CancleNetData(), firstQueued);
+    const int blocksLeftRing = CancleNetData();
     requestQueue.clear();
-    dropWaitingAsks();
-    dropUnanswerable({firstDropped, firstSerialNotHandedOver()});
+    ownerLines.dropUnsent(blocksLeftRing, {firstQueued, firstSerialNotHandedOver()});
+}
+
+// Blocks go out oldest first: the queue's, then the group being built.
+RequestSerial DataEngine::firstSerialNotHandedOver() const
+{
+    if (!requestQueue.empty())
+        return requestQueue.front()->requests.from;
+    if (isgrouppack && groupdata)
+        return groupdata->requests.from;
+    return ownerLines.next();
 }
 
 // Sets the application's start-up step (the screens are built: 2).
@@ -259,7 +267,7 @@ void DataEngine::clearRequestObserver(int32_t type)
         return true;
     });
     for (const uint16_t expired : timedOut)
-        giveUpUnanswered(expired);
+        ownerLines.giveUpUnanswered(expired);
     postResponseNotification();
 }
 
@@ -278,6 +286,13 @@ void DataEngine::timerListeningFired(Timer& timer)
     HY_TRACE("timerListening");
     if (timer.isValid())
         sweepUnanswered();
+}
+
+// The pending entries that waited too long, and the requests no answer can come for any more.
+void DataEngine::sweepUnanswered()
+{
+    clearRequestObserver(-1);
+    ownerLines.expire();
 }
 
 // The device's network activity indicator is on while requests are pending.

@@ -57,7 +57,7 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
         hylog("request of %d bytes refused: it has no header", length);
         return;
     }
-    if (holdsBackOwnedRequest({packet, std::size_t(length)}))
+    if (ownerLines.holdsBack({packet, std::size_t(length)}))
         return;
     networkState().isbusy = true;
     NotificationCenter::defaultCenter().post("kRequestNotification");
@@ -65,8 +65,7 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
     auto request = std::make_shared<RequestData>();
     request->reqId = packetType(packet);
     request->curDistance = RunLoop::main().now();
-    const RequestSerial serial = requestLedger.number();
-    noteOwnedRequest(packetType(packet), serial);
+    const RequestSerial serial = ownerLines.number(packetType(packet));
     if (isgrouppack)
         appendToGroup(packet, length, request);
     else
@@ -137,7 +136,7 @@ void DataEngine::beginGroupPack()
     cancelgrouppack = false;
     addHeartBeatPack = false;
     groupdata = std::make_shared<DataBlock>();
-    groupdata->requests = {requestLedger.next(), requestLedger.next()};
+    groupdata->requests = {ownerLines.next(), ownerLines.next()};
 }
 
 // During start-up and the scheduling phase a group always goes: the engine depends on its
@@ -147,7 +146,7 @@ void DataEngine::endGroupPack()
     if (!isgrouppack)
         return;
     if (groupdata && !groupdata->data.empty()) {
-        groupdata->requests.to = requestLedger.next();
+        groupdata->requests.to = ownerLines.next();
         if (account().cur_sessionid != 0 && addHeartBeatPack) {
             std::vector<uint8_t> session;
             appendSessionPacket(session, account().cur_sessionid);
@@ -159,7 +158,7 @@ void DataEngine::endGroupPack()
             doSendRequest();
         } else {
             hylog("cancelgrouppack");
-            dropUnanswerable(groupdata->requests);
+            ownerLines.dropUnanswerable(groupdata->requests);
         }
     }
     groupdata.reset();

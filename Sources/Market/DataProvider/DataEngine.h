@@ -10,7 +10,7 @@
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Level2/Level2Facet.h"
 #include "Market/DataProvider/ListPaging.h"
-#include "Market/DataProvider/RequestLedger.h"
+#include "Market/DataProvider/OwnerLines.h"
 #include "Market/DataProvider/Lists/AttentionFacet.h"
 #include "Market/DataProvider/Lists/FuturesProductFacet.h"
 #include "Market/DataProvider/Lists/IndexAnalysisFacet.h"
@@ -42,7 +42,6 @@ class DataEngineObserver;
 // Transport records.
 class RequestData;
 class DataBlock;
-class RecordOwner;
 class StartupDelegate;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
@@ -155,11 +154,11 @@ public:
     void clearRequestQueue(bool flag);
     void setProgressBarValue(int32_t value);
 
-    // ---- Records whose answers carry no code (DataEngine+RecordOwners.cpp) ----
+    // ---- Records whose answers carry no code (OwnerLines.h) ----
     // Whether the newest ask for such a record is still to go out: it waits behind a request for
     // another security that may still be answered (at most the network limit after that one was
     // handed over), or it went unanswered and goes once more when its answer is overdue.
-    bool hasAskStillToGo();
+    bool hasAskStillToGo() { return ownerLines.hasAskStillToGo(); }
 
 private:
     DataEngine();
@@ -178,20 +177,7 @@ private:
     void endConnectionAsFailed();
     void connectionClosed();
     void dropUnsentRequests();
-
-    // The owners of records whose answers carry no code (DataEngine+RecordOwners.cpp).
-    const std::vector<RecordOwner*>& recordOwners();
-    bool holdsBackOwnedRequest(std::span<const uint8_t> packet);
-    void noteOwnedRequest(uint16_t type, RequestSerial serial);
-    void noteHandedOver(SerialRange requests);
     RequestSerial firstSerialNotHandedOver() const;
-    void connectionEnded(int blocksToSendAgain);
-    void giveUpUnanswered(uint16_t type);
-    void dropUnanswerable(SerialRange lost);
-    void expireUnanswerable();
-    void sendWaitingAsksSoon();
-    void sendWaitingAsks();
-    void dropWaitingAsks();
     void sweepUnanswered();
 
     // The engine's own steps; tests reach them through EngineInternals, the engine's file-local
@@ -239,8 +225,7 @@ private:
     bool isgrouppack = false, firstgrouppack = false, cancelgrouppack = false,
          addHeartBeatPack = false;
     Ref<DataBlock> groupdata;
-    RequestLedger requestLedger;
-    std::vector<RecordOwner*> recordOwners_;  // every owner a route names, found on first use
+    OwnerLines ownerLines{*this};
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
     // Runs between the start of a network thread and the hand-over of the queue; tests end the

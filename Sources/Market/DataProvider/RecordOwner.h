@@ -10,19 +10,11 @@
 #include <string_view>
 #include <vector>
 
-// Whose security a held record is, for answers that carry no code. The owner keeps the codes of
-// its requests that may still be answered, oldest first, and lets requests of only one code be
-// among them: a request for the same code goes at once, one for another code waits until none of
-// the others may still be answered (the newest waiting one supersedes those before it). Answers
-// come in the order their requests went out, so each answer, read or dropped, is the oldest
-// request's, and whatever the server skips or delays, it is certainly of that one code. A page
-// shows the record only for the security it shows.
-//
-// The engine does the rest for an owner its answer's route names: it holds back and later sends
-// the waiting request, tells the owner the number each request went out with and when it was
-// handed to the network, opens and closes every answer to it (a garbled, empty or stale one too),
-// and removes the requests that can no longer be answered (dropped before they went out, their
-// connection ended, or handed over longer ago than any answer can take).
+// Whose security a held record is, for answers that carry no code: one owner's line, the codes of
+// its requests that may still be answered, oldest first, and the request that waits for the line
+// to hold only its own code. The rule the line keeps, and the engine's side of it, are in
+// OwnerLines.h. The family that holds the record asks as its request goes out and settles or
+// forgets the record; a page shows the record only for the security it shows (isOf).
 class RecordOwner {
 public:
     // A request as the engine sends it again: the code it asks for, its packet and request kind.
