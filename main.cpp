@@ -1,7 +1,6 @@
 #include "App/LaunchOptions.h"
 #include "App/LaunchSettings.h"
 #include "App/Orv_IphoneAppDelegate.h"
-#include "Foundation/Contacts.h"
 #include "Foundation/EndSignals.h"
 #include "Foundation/FileIO.h"
 #include "Foundation/FolderLock.h"
@@ -46,20 +45,30 @@ bool runUntil(
 }
 
 // Without a display: the progress view as launched, then the screen once the start-up has ended,
-// then the rest of the time.
+// then the rest of the time. The last line says that the run has ended and what it saved where.
 void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& options)
 {
     HeadlessHost host(options.screenshotDir);
     const double deadline = options.seconds > 0 ? RunLoop::main().now() + options.seconds : 0;
+    std::string saved;  // "startup-progress.png, startup-done.png"
+    const auto save = [&](const std::string& name) {
+        if (!options.screenshotDir.empty() && host.saveScreenshot(name))
+            saved += (saved.empty() ? "" : ", ") + name + ".png";
+    };
     host.launch();
-    if (!options.screenshotDir.empty())
-        host.saveScreenshot("startup-progress");
-    if (!runUntil(delegate, deadline, [&] { return delegate.isWelcomeRemoved(); })) {
+    save("startup-progress");
+    if (!runUntil(delegate, deadline, [&] { return delegate.isWelcomeRemoved(); }))
         hylog("hongyue: the start-up did not end in time");
-    } else if (!options.screenshotDir.empty()) {
-        host.saveScreenshot("startup-done");
-    }
+    else
+        save("startup-done");
     runUntil(delegate, deadline, [] { return false; });
+    if (options.screenshotDir.empty()) {
+        hylog("hongyue: the headless run has ended; it saved no pictures (--screenshots DIR "
+              "saves them)");
+    } else {
+        hylog("hongyue: the headless run has ended; pictures saved in %s: %s",
+            options.screenshotDir.c_str(), saved.empty() ? "none" : saved.c_str());
+    }
 }
 
 // False (logged) when no window can be opened.
@@ -109,8 +118,6 @@ int main(int argc, char** argv)
         AtomicFile::removeLeftOvers(documents, kStoredKinds);
     if (options.outbox)
         Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
-    if (!options.contactsFile.empty())
-        Contacts::shared().load(options.contactsFile);
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     // Ctrl+C and kill end the run as closing the window does: the lists are saved on the way out.

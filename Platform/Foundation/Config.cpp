@@ -5,7 +5,9 @@
 #include "Foundation/PlistValue.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <variant>
 
 namespace {
@@ -102,6 +104,14 @@ std::variant<std::vector<std::string>, std::string> fromPlist(const PlistValue& 
     return describe(value);
 }
 
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
 // "SchedulingServers" -> {"scheduling", "servers"}
 std::vector<std::string> words(const std::string& key)
 {
@@ -172,23 +182,11 @@ std::string Config::environmentName(const std::string& key)
     return name;
 }
 
-void Config::load(
+std::string Config::load(
     const std::string& configPlistPath, const std::map<std::string, std::string>& flags)
 {
     reset();
-    if (FileIO::exists(configPlistPath)) {
-        const std::optional<PlistValue> file = PlistValue::readFile(configPlistPath);
-        for (const std::string& key : keys()) {
-            if (!file || !file->has(key))
-                continue;
-            origins_[key] = key + " in " + configPlistPath;
-            auto read = fromPlist((*file)[key], form(key));
-            if (auto* values = std::get_if<std::vector<std::string>>(&read))
-                values_[key] = std::move(*values);
-            else
-                mistyped_[key] = std::get<std::string>(read);
-        }
-    }
+    std::string problem = readFile(configPlistPath);
     // A variable or flag replaces the file's value, a mistyped one too.
     const auto replace = [this](const std::string& key, const std::string& text, std::string from) {
         values_[key] = fromText(text, form(key));
@@ -202,6 +200,38 @@ void Config::load(
         if (const auto flag = flags.find(flagName(key)); flag != flags.end())
             replace(key, flag->second, "--" + flag->first);
     }
+    return problem;
+}
+
+std::string Config::readFile(const std::string& path)
+{
+    const std::optional<std::string> bytes = FileIO::readUnlogged(path);
+    if (!bytes && errno == ENOENT)
+        return {};
+    const std::string mend = "; mend it, or remove it to run on the built-in settings";
+    const std::string file = "the configuration file " + path;
+    if (!bytes)
+        return file + " cannot be read: " + std::strerror(errno) + mend;
+    const std::optional<PlistValue> root = PlistValue::parse(*bytes);
+    if (!root)
+        return file + " is not a property list (empty, cut off or damaged)" + mend;
+    const PlistValue::Dict* settings = root->dict();
+    if (settings == nullptr)
+        return file + " holds " + describe(*root) + ", not a dictionary of settings" + mend;
+    for (const auto& [key, value] : *settings) {
+        if (!declared().contains(key))
+            return file + " has the key \"" + key + "\", which is no setting: spell it as one of " +
+                joined(keys()) + ", or remove it";
+    }
+    for (const auto& [key, value] : *settings) {
+        origins_[key] = key + " in " + path;
+        auto read = fromPlist(value, form(key));
+        if (auto* values = std::get_if<std::vector<std::string>>(&read))
+            values_[key] = std::move(*values);
+        else
+            mistyped_[key] = std::get<std::string>(read);
+    }
+    return {};
 }
 
 std::string Config::origin(const std::string& key) const

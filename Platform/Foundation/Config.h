@@ -41,8 +41,11 @@ public:
     static Config& Instance();
 
     // Rebuilds the values from the defaults, the file, the environment and the flags
-    // (flag name without "--" -> value).
-    void load(const std::string& configPlistPath, const std::map<std::string, std::string>& flags);
+    // (flag name without "--" -> value). Empty when the file is readable or missing (the
+    // built-in values then stand); else one line naming the file and what is wrong with it (not
+    // a property list, no dictionary, a key that is no setting), and none of its values is used.
+    std::string load(
+        const std::string& configPlistPath, const std::map<std::string, std::string>& flags);
     // Back to the built-in defaults (tests).
     void reset();
 
@@ -67,6 +70,9 @@ public:
 
 private:
     Config();
+    // Takes the file's values; empty when it is missing or every key in it is a setting, else
+    // why it cannot be used.
+    std::string readFile(const std::string& path);
     std::map<std::string, std::vector<std::string>> values_;
     std::map<std::string, std::string> origins_;
     std::map<std::string, std::string> mistyped_;

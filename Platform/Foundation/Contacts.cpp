@@ -1,10 +1,11 @@
 #include "Foundation/Contacts.h"
 
 #include "Foundation/FileIO.h"
-#include "Foundation/Log.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -76,22 +77,18 @@ Contacts& Contacts::shared()
     return contacts;
 }
 
-void Contacts::load(const std::string& path)
+std::string Contacts::load(const std::string& path)
 {
     people_.clear();
-    const auto bytes = FileIO::read(path);
-    if (!bytes) {
-        hylog("contacts: cannot read %s", path.c_str());
-        return;
-    }
-    if (bytes->size() > kMaxFileBytes) {
-        hylog("contacts: %s is larger than %zu bytes; not read", path.c_str(), kMaxFileBytes);
-        return;
-    }
+    const std::optional<std::string> bytes = FileIO::readUnlogged(path);
+    if (!bytes)
+        return std::string("cannot be read: ") + std::strerror(errno);
+    if (bytes->size() > kMaxFileBytes)
+        return "larger than " + std::to_string(kMaxFileBytes) + " bytes";
     people_ = parse(*bytes);
-    if (people_.empty()) {
-        hylog("contacts: no cards in %s", path.c_str());
-    }
+    if (people_.empty())
+        return "not a vCard file: it holds no card (BEGIN:VCARD ... END:VCARD) with a name";
+    return {};
 }
 
 std::vector<ContactPerson> Contacts::parse(std::string_view text)

@@ -21,9 +21,8 @@ struct ContactPerson {
     bool operator==(const ContactPerson&) const = default;
 };
 
-// The device's address book, read from a vCard file (--contacts FILE; none by default). A file
-// that is too large or holds no cards leaves the book empty, logged; a card without a name is
-// left out.
+// The device's address book, read from a vCard file (--contacts FILE; none by default); a card
+// without a name is left out.
 class Contacts {
 public:
     static constexpr size_t kMaxFileBytes = 4 << 20;
@@ -31,7 +30,9 @@ public:
 
     static Contacts& shared();
 
-    void load(const std::string& path);
+    // Empty when the file gave the book; else why it cannot (unreadable, too large, no card
+    // with a name), the book then empty.
+    std::string load(const std::string& path);
     void setPeople(std::vector<ContactPerson> people) { people_ = std::move(people); }
     const std::vector<ContactPerson>& people() const { return people_; }
 

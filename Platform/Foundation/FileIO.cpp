@@ -107,25 +107,31 @@ void AtomicFile::removeLeftOvers(const std::string& folder, std::span<const std:
 
 namespace FileIO {
 
-std::optional<std::string> read(const std::string& path)
+std::optional<std::string> readUnlogged(const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno != ENOENT)
-            hylog("cannot read %s: %s", path.c_str(), std::strerror(errno));
+    if (!file)
         return std::nullopt;
-    }
     std::string bytes;
     char buffer[65536];
     size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, count);
     const bool failed = std::ferror(file);
+    const int error = errno;
     std::fclose(file);
     if (failed) {
-        hylog("cannot read %s", path.c_str());
+        errno = error;
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::optional<std::string> read(const std::string& path)
+{
+    std::optional<std::string> bytes = readUnlogged(path);
+    if (!bytes && errno != ENOENT)
+        hylog("cannot read %s: %s", path.c_str(), std::strerror(errno));
     return bytes;
 }
 

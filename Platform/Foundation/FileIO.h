@@ -31,7 +31,10 @@ private:
 };
 
 namespace FileIO {
+// The whole file; nullopt when it cannot be read, logged unless it is missing.
 std::optional<std::string> read(const std::string& path);
+// The same, logging nothing: errno then says why, for a caller that reports the reason itself.
+std::optional<std::string> readUnlogged(const std::string& path);
 bool write(const std::string& path, std::string_view bytes, bool atomically);
 bool exists(const std::string& path);
 bool remove(const std::string& path);

@@ -87,9 +87,11 @@ bool isCipherKey(std::string_view text)
     });
 }
 
+// A line with something to read: not blank, no control characters.
 bool isLine(std::string_view text)
 {
-    return !text.empty() && std::ranges::none_of(text, isControl);
+    return std::ranges::any_of(text, [](char c) { return c != ' '; }) &&
+        std::ranges::none_of(text, isControl);
 }
 
 template <bool (*accepts)(std::string_view)> bool one(const std::vector<std::string>& values)
@@ -147,9 +149,9 @@ constexpr ConfigRule kRules[] = {
     {Config::HomePage, "URL", "the home page on the about page", one<isWebAddress>,
         "an http:// or https:// address without blanks"},
     {Config::PostalAddress, "LINE,LINE", "the postal address on the about page, two lines",
-        aboutPageLines, "two lines, neither empty"},
+        aboutPageLines, "two lines, neither blank"},
     {Config::RightsNotice, "LINE,LINE", "the rights notice on the about page, two lines",
-        aboutPageLines, "two lines, neither empty"},
+        aboutPageLines, "two lines, neither blank"},
 };
 
 std::string joined(const std::vector<std::string>& items)

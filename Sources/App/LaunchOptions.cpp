@@ -46,8 +46,10 @@ struct NumberOption {
     std::string_view wrong;  // the error for a value that is no such number
 };
 constexpr NumberOption kNumberOptions[] = {
-    {"seconds", &LaunchOptions::seconds, 0, std::numeric_limits<double>::max(),
-        "--seconds takes a number of seconds"},
+    // The least is the smallest number above 0: a run of no time would be a run without end.
+    {"seconds", &LaunchOptions::seconds, std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
+        "--seconds takes a number of seconds above 0 (without it the run goes on until closed)"},
     {"scale", &LaunchOptions::scale, 1, 8, "--scale takes a number from 1 to 8"},
 };
 
@@ -67,7 +69,8 @@ constexpr FlagHelp kOwnFlagHelp[] = {
     {"headless", "",
         "draw into images instead of a window (also when $DISPLAY is unset or cannot be opened)"},
     {"scale", "N", "window pixels a point, 1 to 8, fractions allowed (default: from the display)"},
-    {"seconds", "N", "stop after N seconds, fractions allowed (default: run until closed)"},
+    {"seconds", "N",
+        "stop after N seconds, above 0, fractions allowed (default: run until closed)"},
     {"verbose", "", "add the trace lines to the log: each connection attempt, sends and receipts"},
     {"screenshots", "DIR",
         "where a headless run saves startup-progress.png and startup-done.png, made when missing"},

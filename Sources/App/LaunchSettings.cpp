@@ -2,6 +2,7 @@
 
 #include "App/ConfigRules.h"
 #include "Foundation/Config.h"
+#include "Foundation/Contacts.h"
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
@@ -19,6 +20,8 @@ bool isFolder(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+constexpr const char* kNotAFolder = "a file, not a folder";
+
 // A folder made when missing; empty when it is there, else why it cannot be.
 std::string makeFolder(const std::string& path)
 {
@@ -26,8 +29,16 @@ std::string makeFolder(const std::string& path)
         return {};
     const int error = errno;
     if (FileIO::exists(path))
-        return "a file, not a folder";
+        return kNotAFolder;
     return std::string("the folder cannot be made: ") + std::strerror(error);
+}
+
+// A folder to read from; empty when it is there, else why it cannot be used.
+std::string findFolder(const std::string& path)
+{
+    if (isFolder(path))
+        return {};
+    return FileIO::exists(path) ? kNotAFolder : "no such folder";
 }
 
 // The folder given, else the default, made when missing; empty when it is there, else why not.
@@ -68,8 +79,10 @@ namespace LaunchSettings {
 
 std::string apply(const LaunchOptions& options)
 {
-    if (!options.resourcesDir.empty() && !isFolder(options.resourcesDir))
-        return "--resources \"" + options.resourcesDir + "\": no such folder";
+    if (!options.resourcesDir.empty()) {
+        if (const std::string problem = findFolder(options.resourcesDir); !problem.empty())
+            return "--resources \"" + options.resourcesDir + "\": " + problem;
+    }
     if (const std::string problem = makeDocumentsFolder(options.documentsDir); !problem.empty())
         return problem;
     if (const std::string problem = makeFolder(options.screenshotDir); !problem.empty())
@@ -79,8 +92,16 @@ std::string apply(const LaunchOptions& options)
     if (!options.resourcesDir.empty())
         Paths::setResourcesDirectory(options.resourcesDir);
     reportMissingResources();
-    Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
-    return ConfigRules::firstProblem(Config::Instance());
+    if (const std::string problem =
+            Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
+        !problem.empty())
+        return problem;
+    if (const std::string problem = ConfigRules::firstProblem(Config::Instance()); !problem.empty())
+        return problem;
+    if (options.contactsFile.empty())
+        return {};
+    const std::string problem = Contacts::shared().load(options.contactsFile);
+    return problem.empty() ? problem : "--contacts \"" + options.contactsFile + "\": " + problem;
 }
 
 }  // namespace LaunchSettings

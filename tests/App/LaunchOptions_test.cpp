@@ -108,6 +108,8 @@ TEST(LaunchOptionsTest, CommandLinesAndTheirErrors)
         Args args;
         std::string error;
     };
+    const std::string secondsWrong =
+        "--seconds takes a number of seconds above 0 (without it the run goes on until closed)";
     const Case cases[] = {
         {{"--documents", "/tmp", "--headless"}, ""},
         {{"--bogus", "1"}, "unknown option: --bogus"},
@@ -129,12 +131,16 @@ TEST(LaunchOptionsTest, CommandLinesAndTheirErrors)
         {{"--bogus=1"}, "unknown option: --bogus"},
         {{"--scale=9"}, "--scale takes a number from 1 to 8"},
         {{"--scheduling-port", "-1"}, ""},
-        {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
-        {{"--seconds", ""}, "--seconds takes a number of seconds"},
-        {{"--seconds", "5s"}, "--seconds takes a number of seconds"},
-        {{"--seconds", "-1"}, "--seconds takes a number of seconds"},
-        {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
-        {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "soon"}, secondsWrong},
+        {{"--seconds", ""}, secondsWrong},
+        {{"--seconds", "5s"}, secondsWrong},
+        {{"--seconds", "-1"}, secondsWrong},
+        {{"--seconds", "nan"}, secondsWrong},
+        {{"--seconds", "inf"}, secondsWrong},
+        // No time at all would never stop.
+        {{"--seconds", "0"}, secondsWrong},
+        {{"--seconds=0.0"}, secondsWrong},
+        {{"--seconds", "0.001"}, ""},
         {{"--scale", "1.5"}, ""},
         {{"--scale", "0"}, "--scale takes a number from 1 to 8"},
         {{"--scale", "9"}, "--scale takes a number from 1 to 8"},

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -135,6 +136,22 @@ TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
         EXPECT_TRUE(config.writeFile(folder + "/config.plist"));
         return folder;
     };
+    // A resources folder of its own whose config.plist holds these bytes.
+    const auto resourcesHolding = [this](const std::string& name, const std::string& bytes) {
+        const std::string folder = dir.path() + "/" + name;
+        EXPECT_TRUE(FileIO::makeDirectories(folder));
+        EXPECT_TRUE(FileIO::write(folder + "/config.plist", bytes, false));
+        return folder;
+    };
+    const auto configIn = [this](const std::string& folder) {
+        return "the configuration file " + dir.path() + "/" + folder + "/config.plist";
+    };
+    const std::optional<std::string> shipped = FileIO::read(resources() + "/config.plist");
+    ASSERT_TRUE(shipped);
+    const std::string folderConfig = dir.path() + "/folder";
+    ASSERT_TRUE(FileIO::makeDirectories(folderConfig + "/config.plist"));
+    PlistValue misspelt;
+    misspelt.set("SchedulingPorts", 8000);
     const std::string plistDir = resourcesWith("plist", Config::SchedulingPort, 70000);
     PlistValue config = *PlistValue::readFile(plistDir + "/config.plist");
     config.set(Config::SchedulingServers, PlistValue::Array{"", ""});
@@ -209,7 +226,31 @@ TEST_F(LaunchTest, AWrongSettingIsNamedAndEndsTheRun)
             "\"123\" (from " + inFile("key-short", Config::PasswordCipherKey) + ")"},
         {{"--documents", file}, {}, "--documents \"" + file + "\": a file, not a folder"},
         {{"--documents", "--headless"}, {}, "--documents needs a value"},
-        {{"--resources", dir.path() + "/none"}, {}, "--resources \"" + dir.path() + "/none\""},
+        {{"--resources", dir.path() + "/none"}, {},
+            "--resources \"" + dir.path() + "/none\": no such folder"},
+        {{"--resources", file}, {}, "--resources \"" + file + "\": a file, not a folder"},
+        // A configuration file that cannot be used is named with the reason, not passed over.
+        {{"--resources", resourcesHolding("garbage", "\x01\x02 no settings here")}, {},
+            configIn("garbage") + " is not a property list"},
+        {{"--resources", resourcesHolding("empty", "")}, {},
+            configIn("empty") + " is not a property list"},
+        {{"--resources", resourcesHolding("cut-off", shipped->substr(0, shipped->size() / 2))}, {},
+            configIn("cut-off") + " is not a property list"},
+        {{"--resources", folderConfig}, {},
+            configIn("folder") + " cannot be read: " + std::strerror(EISDIR)},
+        {{"--resources", resourcesHolding("array", PlistValue(PlistValue::Array{"a"}).toXml())}, {},
+            configIn("array") + " holds an array, not a dictionary of settings"},
+        {{"--resources", resourcesHolding("misspelt", misspelt.toXml())}, {},
+            configIn("misspelt") + " has the key \"SchedulingPorts\", which is no setting"},
+        // A line of blanks is no line.
+        {{"--postal-address", " , "}, {}, "the postal address \" , \" (from --postal-address)"},
+        {{"--postal-address", "A, "}, {}, "the postal address \"A, \" (from --postal-address)"},
+        // An address book named that cannot be read.
+        {{"--contacts", dir.path() + "/none.vcf"}, {},
+            "--contacts \"" + dir.path() + "/none.vcf\": cannot be read: " + std::strerror(ENOENT)},
+        {{"--contacts", dir.path()}, {},
+            "--contacts \"" + dir.path() + "\": cannot be read: " + std::strerror(EISDIR)},
+        {{"--contacts", file}, {}, "--contacts \"" + file + "\": not a vCard file"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--headless", "--seconds", "5", documents};
@@ -241,23 +282,28 @@ TEST_F(LaunchTest, ADefaultDocumentsFolderThatCannotBeMadeEndsTheRun)
     EXPECT_EQ(std::ranges::count(ended.errors, '\n'), 1) << ended.errors;
 }
 
-// A run that starts: a screenshots folder that is missing is made, and every line of the log
-// starts with the time it was written.
+// A run that starts: a screenshots folder that is missing is made, an address book that reads
+// is taken, every line of the log starts with the time it was written, and the last says that the
+// run has ended and which pictures it saved where.
 TEST_F(LaunchTest, ARunMakesItsScreenshotsFolderAndTimesEveryLine)
 {
     const std::string shots = dir.path() + "/new/shots";
-    const Ended ended =
-        runProgram({"--headless", "--seconds", "0.3", "--resources", resources(), "--documents",
-                       dir.path() + "/documents", "--screenshots", shots, "--scheduling-port", "1"},
-            {});
+    const std::string contacts = dir.file("friends.vcf");
+    ASSERT_TRUE(FileIO::write(contacts, "BEGIN:VCARD\r\nFN:Li Na\r\nEND:VCARD\r\n", false));
+    const Ended ended = runProgram({"--headless", "--seconds", "0.3", "--resources", resources(),
+                                       "--documents", dir.path() + "/documents", "--screenshots",
+                                       shots, "--scheduling-port", "1", "--contacts", contacts},
+        {});
     EXPECT_EQ(ended.status, 0) << ended.errors;
     EXPECT_TRUE(std::filesystem::exists(shots + "/startup-progress.png"));
     const std::regex timed("^[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} [^ ]");
     std::istringstream lines(ended.errors);
-    int count = 0;
-    for (std::string line; std::getline(lines, line); ++count)
+    std::string last;
+    for (std::string line; std::getline(lines, line); last = line)
         EXPECT_TRUE(std::regex_search(line, timed)) << line;
-    EXPECT_GT(count, 0);
+    EXPECT_TRUE(last.ends_with("hongyue: the headless run has ended; pictures saved in " + shots +
+        ": startup-progress.png"))
+        << ended.errors;
 }
 
 // A program that finds no resources folder says, in one line, where it looked: beside it, above

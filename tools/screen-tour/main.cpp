@@ -383,7 +383,12 @@ int main(int argc, char** argv)
         return 1;
     }
     Paths::setResourcesDirectory(pictureless != nullptr ? pictureless : options->resourcesDir);
-    Config::Instance().load(Paths::resourcePath("config.plist"), {});
+    if (const std::string problem =
+            Config::Instance().load(Paths::resourcePath("config.plist"), {});
+        !problem.empty()) {
+        std::fprintf(stderr, "screen-tour: %s\n", problem.c_str());
+        return 1;
+    }
 
     // Monday 2 March 2026, 10:00 in Shanghai: the markets are open.
     WallClock::setTimeZone("Asia/Shanghai");

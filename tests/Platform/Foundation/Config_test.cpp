@@ -2,7 +2,6 @@
 
 #include "Foundation/FileIO.h"
 #include "Foundation/PlistValue.h"
-#include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -55,9 +54,10 @@ TEST_F(ConfigTest, FlagAndEnvironmentNames)
     EXPECT_EQ(Config::keys().size(), 15u);
 }
 
+// Without the file the built-in values stand, and that is no problem.
 TEST_F(ConfigTest, DefaultsPointAtTheLocalQuoteServer)
 {
-    config.load(dir.file("absent.plist"), {});
+    EXPECT_EQ(config.load(dir.file("absent.plist"), {}), "");
     EXPECT_EQ(config.list(Config::SchedulingServers), Strings(4, "127.0.0.1"));
     EXPECT_EQ(config.integer(Config::SchedulingPort), 12346);
     EXPECT_EQ(config.string(Config::PageSignSalt).size(), 14u);
@@ -180,14 +180,20 @@ TEST_F(ConfigTest, LoadStartsAfreshFromTheDefaults)
     EXPECT_EQ(config.string(Config::PaymentHost), "127.0.0.1:12380");
 }
 
-TEST_F(ConfigTest, CorruptFileKeepsTheDefaults)
+// A file that cannot be used is named in what the load returns; none of its values is taken,
+// not even those before a key that is no setting.
+TEST_F(ConfigTest, AFileThatCannotBeUsedIsNamedAndNoneOfItsValuesTaken)
 {
     const std::string path = dir.file("config.plist");
     ASSERT_TRUE(FileIO::write(path, "<plist><dict><key>NewsHost</key>", false));
-    const LogCapture log;
-    config.load(path, {});
+    EXPECT_NE(config.load(path, {}).find(path + " is not a property list"), std::string::npos);
     EXPECT_EQ(config.string(Config::NewsHost), "127.0.0.1:12380");
-    EXPECT_TRUE(log.contains(path));
+
+    writeConfig(PlistValue::Dict{{Config::NewsHost, "news.file"}, {"SchedulingPorts", 8000}});
+    EXPECT_NE(
+        config.load(path, {}).find("\"SchedulingPorts\", which is no setting"), std::string::npos);
+    EXPECT_EQ(config.string(Config::NewsHost), "127.0.0.1:12380");
+    EXPECT_EQ(config.origin(Config::NewsHost), "the built-in default");
 }
 
 TEST_F(ConfigTest, UnknownKeysReadAsEmpty)

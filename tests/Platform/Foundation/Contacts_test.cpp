@@ -27,15 +27,31 @@ TEST(Contacts, ReadsNamesNumbersAddressesAndBirthdaysFromCards)
     EXPECT_EQ(Contacts::valueWithIdentifier(people[1].phones, 7), std::nullopt);
 }
 
-TEST(Contacts, MissingOrOversizedFileLeavesTheBookEmpty)
+// A file that cannot give the book says why and leaves the book empty.
+TEST(Contacts, AFileThatIsNoAddressBookSaysWhyAndLeavesTheBookEmpty)
 {
     TempDir dir;
-    Contacts book;
-    book.setPeople({{"x", {}, {}, ""}});
-    book.load(dir.path() + "/missing.vcf");
-    EXPECT_TRUE(book.people().empty());
-    const std::string big = dir.path() + "/big.vcf";
+    const std::string big = dir.file("big.vcf");
     ASSERT_TRUE(FileIO::write(big, std::string(Contacts::kMaxFileBytes + 1, 'A'), false));
-    book.load(big);
-    EXPECT_TRUE(book.people().empty());
+    const std::string text = dir.file("notes.txt");
+    ASSERT_TRUE(FileIO::write(text, "name: Li Na\nphone: 13900139000\n", false));
+    const std::string nameless = dir.file("nameless.vcf");
+    ASSERT_TRUE(FileIO::write(nameless, "BEGIN:VCARD\r\nTEL:13900139000\r\nEND:VCARD\r\n", false));
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.file("missing.vcf"), "cannot be read: No such file or directory"},
+        {dir.path(), "cannot be read: Is a directory"},
+        {big, "larger than 4194304 bytes"},
+        {text, "not a vCard file"},
+        {nameless, "not a vCard file"},
+    };
+    for (const Case& c : cases) {
+        Contacts book;
+        book.setPeople({{"x", {}, {}, ""}});
+        EXPECT_TRUE(book.load(c.path).starts_with(c.reason)) << c.path;
+        EXPECT_TRUE(book.people().empty()) << c.path;
+    }
 }
