@@ -10,6 +10,11 @@ using namespace SideBySide;
 
 namespace {
 
+// Eight vectors of windows at once: a step of the squares is short (an add and two
+// conversions), so more chains in flight keep the units busy.
+constexpr size_t kVectors = 8;
+constexpr size_t kWindows = kLanes * kVectors;
+
 // std::trunc of sums of squares, which are never below 0: at 2^23 and above a float holds
 // whole numbers only, and below it the conversion to an integer cuts the fraction. The
 // conversion runs on every lane, held below 2^23, and the mask keeps it only where it applies.
@@ -108,8 +113,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     for (size_t w = 0; w < windows; w += kWindows) {
         const size_t end = std::min(close.size(), w + kWindows + period - 1);
         const auto squares = keepsSumsSmall(close.subspan(w, end - w), period)
-            ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
-            : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
+            ? windowSums<kVectors>(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
+            : windowSums<kVectors>(&m_closes[w], &m_means[w], period, 1, squared);
         for (size_t i = 0; i < kWindows && w + i < windows; i += kLanes)
             store(w + i, lanesAt(&squares[i]));
     }

@@ -10,6 +10,9 @@ using namespace SideBySide;
 
 namespace {
 
+constexpr size_t kVectors = 4;
+constexpr size_t kWindows = kLanes * kVectors;
+
 // One step of a window's mean deviation, walked newest first: the value's distance from the
 // mean, added in front of the sum so far.
 template <typename T> T absoluteDeviation(T sum, T value, T mean)
@@ -75,7 +78,7 @@ void CCCI::fill(const PriceColumns& prices, size_t first, const RunningMean& ave
     }
     for (size_t w = full; w < n; w += kWindows) {
         const auto totals =
-            windowSums(&m_typical[w], &m_means[w], days, -1, absoluteDeviation<Lanes>);
+            windowSums<kVectors>(&m_typical[w], &m_means[w], days, -1, absoluteDeviation<Lanes>);
         for (size_t i = 0; i < kWindows && w + i < n; i += kLanes) {
             const Lanes cci = commodityIndex(lanesAt(&totals[i]), m_nDays,
                 lanesAt(&m_typical[w + i]), lanesAt(&m_means[w + i]), m_dQuotiety);
