@@ -50,8 +50,8 @@ static_assert(kBitsSet == kListedTypes.size(), "two message types share a number
 // type outside it means the stream lost its packet boundaries.
 constexpr bool isKnown(uint16_t type)
 {
-    return type <= Detail::kHighestType
-        && (Detail::kKnownBits[type / Detail::kWordBits] >> (type % Detail::kWordBits) & 1) != 0;
+    return type <= Detail::kHighestType &&
+        (Detail::kKnownBits[type / Detail::kWordBits] >> (type % Detail::kWordBits) & 1) != 0;
 }
 
 }  // namespace MessageType

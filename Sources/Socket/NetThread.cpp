@@ -125,8 +125,8 @@ private:
         HY_TRACE("fd < 0");
         unsigned failureCode = kCodeNoConnection;
         const Clock::time_point roundBegan = Clock::now();
-        for (int attempt = 0; attempt < kConnectAttempts && context_.isRunning() &&
-             !roundSpent(roundBegan);
+        for (int attempt = 0;
+             attempt < kConnectAttempts && context_.isRunning() && !roundSpent(roundBegan);
              ++attempt) {
             HY_TRACE("i:%d connect", attempt);
             const Attempt tried = ConnectServer(context_);

@@ -101,9 +101,8 @@ TEST_P(ClosedAtStartUp, WhatWasAskedGoesAgainOnTheNextConnectionAtOnce)
     EXPECT_EQ(receivedTypes(scheduler),
         close.byTheQuoteServer ? std::vector<int>{1000} : (std::vector<int>{1000, 1000}));
     EXPECT_EQ(receivedTypes(quote),
-        close.byTheQuoteServer
-            ? (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910})
-            : (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
+        close.byTheQuoteServer ? (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910})
+                               : (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
     DataEngine& engine = DataEngine::Instance();
     EXPECT_FALSE(engine.startup().bInitStatus);
     EXPECT_NE(engine.account().userpower, nullptr);

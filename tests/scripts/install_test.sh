@@ -16,7 +16,7 @@ for file in bin/hongyue lib/hongyue/hongyue-window.so share/hongyue/config.plist
 done
 log=$(cd / && DISPLAY=:0 SDL_VIDEODRIVER=offscreen "$prefix/bin/hongyue" --seconds 0.5 \
   --documents "$prefix/documents" --scheduling-port 1 2>&1)
-if ! grep -q "resources in $prefix/bin/../share/hongyue" <<<"$log" ||
+if ! grep -q "resources in $prefix/share/hongyue" <<<"$log" ||
   grep -q "running headless\|cannot load" <<<"$log"; then
   echo "$log" | head -20 >&2
   exit 1

@@ -35,7 +35,10 @@ struct AnswerRoute;
 // longer be answered.
 class OwnerLines {
 public:
-    explicit OwnerLines(DataEngine& engine) : engine_(engine) {}
+    explicit OwnerLines(DataEngine& engine)
+        : engine_(engine)
+    {
+    }
     OwnerLines(const OwnerLines&) = delete;
     OwnerLines& operator=(const OwnerLines&) = delete;
 

@@ -13,9 +13,19 @@ namespace {
 
 constexpr float kPanelMargin = 5;
 
+const SecurityStatic* heldStatic()
+{
+    return DataEngine::Instance().security().securitystaticlist.get();
+}
+
+SecurityMinVal* heldValues()
+{
+    return DataEngine::Instance().ticks().securityminvallist.get();
+}
+
 bool validSelection(int32_t index)
 {
-    const SecurityMinVal* values = FuturesMinuteView::shownValues();
+    const SecurityMinVal* values = heldValues();
     return values != nullptr && index >= 0 && index < int(values->minvallist.size());
 }
 
@@ -23,13 +33,13 @@ bool validSelection(int32_t index)
 
 int FuturesMinuteView::heldPointCount() const
 {
-    const SecurityMinVal* values = shownValues();
+    const SecurityMinVal* values = heldValues();
     return values != nullptr ? int(values->minvallist.size()) : -1;
 }
 
 void FuturesMinuteView::showFloatPannel(int index)
 {
-    const SecurityStatic* staticRecord = shownStatic();
+    const SecurityStatic* staticRecord = heldStatic();
     if (staticRecord == nullptr) {
         return;
     }
@@ -71,7 +81,7 @@ void FuturesMinuteView::modifyFloatPanelValue(int32_t kind)
         !validSelection(selindex)) {
         return;
     }
-    SecurityMinValItem& point = shownValues()->minvallist[size_t(selindex)];
+    SecurityMinValItem& point = heldValues()->minvallist[size_t(selindex)];
     m_floatpanel->modifyitem(0, point.getTimeString(), point.getTimeColor());
     m_floatpanel->modifyitem(1, point.getNewPriceString(), point.getNewPriceColor());
     m_floatpanel->modifyitem(2, point.getZFString(), point.getZFColor());
@@ -85,8 +95,8 @@ void FuturesMinuteView::updateCross()
 {
     // A chart of a kind without a panel still shows its cross for a valid selection.
     const bool panelShown = m_floatpanel == nullptr || !m_floatpanel->isHidden();
-    const SecurityMinVal* values = shownValues();
-    if (!panelShown || !validSelection(selindex) || shownStatic() == nullptr) {
+    const SecurityMinVal* values = heldValues();
+    if (!panelShown || !validSelection(selindex) || heldStatic() == nullptr) {
         crossView_->setSegments({});
         return;
     }

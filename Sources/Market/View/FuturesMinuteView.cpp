@@ -2,7 +2,6 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
@@ -35,27 +34,11 @@ int drawnPointCount(const SecurityMinVal& values)
 
 const SecurityMinVal* heldPoints()
 {
-    const SecurityMinVal* values = FuturesMinuteView::shownValues();
-    return values != nullptr && !values->minvallist.empty() ? values : nullptr;
+    const auto& values = DataEngine::Instance().ticks().securityminvallist;
+    return values != nullptr && !values->minvallist.empty() ? values.get() : nullptr;
 }
 
 }  // namespace
-
-SecurityStatic* FuturesMinuteView::shownStatic()
-{
-    const DataEngine& engine = DataEngine::Instance();
-    SecurityStatic* record = engine.security().securitystaticlist.get();
-    return record != nullptr && record->code == engine.futuresProducts().productCode ? record
-                                                                                     : nullptr;
-}
-
-SecurityMinVal* FuturesMinuteView::shownValues()
-{
-    const DataEngine& engine = DataEngine::Instance();
-    return engine.ticks().minuteValuesOwner.isOf(engine.futuresProducts().productCode)
-        ? engine.ticks().securityminvallist.get()
-        : nullptr;
-}
 
 FuturesMinuteView::FuturesMinuteView(const Rect& frame, ViewBaseController* controller)
     : MinuteChartBase(frame, controller)
@@ -68,7 +51,7 @@ FuturesMinuteView::~FuturesMinuteView() = default;
 
 int32_t FuturesMinuteView::referencePrice()
 {
-    const SecurityStatic* staticRecord = shownStatic();
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return 0;
     }
@@ -81,7 +64,7 @@ int FuturesMinuteView::minutePointCount()
     if (engine.ticks().futureMinLineDspNum != 0) {
         return engine.ticks().futureMinLineDspNum;
     }
-    const SecurityStatic* staticRecord = shownStatic();
+    const auto& staticRecord = engine.security().securitystaticlist;
     return staticRecord != nullptr ? Util::getMinLenEX(staticRecord->market, staticRecord->type)
                                    : Util::getMinLenEX(0, 0);
 }
@@ -118,7 +101,7 @@ void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t&
 void FuturesMinuteView::reCalcData()
 {
     DataEngine& engine = DataEngine::Instance();
-    const SecurityMinVal* values = shownValues();
+    const SecurityMinVal* values = engine.ticks().securityminvallist.get();
     if (values == nullptr) {
         return;
     }
@@ -133,7 +116,7 @@ void FuturesMinuteView::reCalcData()
 
 std::optional<std::string> FuturesMinuteView::getTitle() const
 {
-    const SecurityStatic* staticRecord = shownStatic();
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return std::nullopt;
     }
@@ -182,7 +165,8 @@ void FuturesMinuteView::drawRect(const Rect&)
         return;
     }
     drawAsix(context, rt);
-    if (heldPoints() == nullptr || shownStatic() == nullptr) {
+    if (heldPoints() == nullptr ||
+        DataEngine::Instance().security().securitystaticlist == nullptr) {
         return;
     }
     drawAveLine(context, rtMin_);
@@ -274,7 +258,7 @@ FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) co
 
 void FuturesMinuteView::drawLeftText(const Rect& rt) const
 {
-    SecurityStatic* staticRecord = shownStatic();
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return;
     }

@@ -14,13 +14,12 @@
 
 namespace {
 
-// Whether the held minute values are the product's and cover its whole trading day.
-bool holdsWholeDay(const DataEngine& e, const std::string& code)
+// Whether the held minute values cover the product's whole trading day.
+bool holdsWholeDay(const DataEngine& e)
 {
     const SecurityStatic* security = e.security().securitystaticlist.get();
     const SecurityMinVal* values = e.ticks().securityminvallist.get();
-    return security != nullptr && security->code == code && values != nullptr &&
-        e.ticks().minuteValuesOwner.isOf(code) &&
+    return security != nullptr && values != nullptr &&
         int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
 }
 
@@ -37,8 +36,10 @@ std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Re
 void FutureMinuteHViewController::processRefresh(bool force)
 {
     DataEngine& e = DataEngine::Instance();
+    if (!force && holdsWholeDay(e))
+        return;
     const std::string& code = e.futuresProducts().productCode;
-    if (code.empty() || (!force && holdsWholeDay(e, code)))
+    if (code.empty())
         return;
     requestFuturesMinuteGroup(
         e, code, force ? FuturesMinuteSpan::WholeDay : FuturesMinuteSpan::AfterHeld);
@@ -62,8 +63,7 @@ void FutureMinuteHViewController::showSelfView()
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
     DataEngine& engine = DataEngine::Instance();
     const SecurityMinVal* values = engine.ticks().securityminvallist.get();
-    if (values == nullptr || values->minvallist.empty() ||
-        !engine.ticks().minuteValuesOwner.isOf(engine.futuresProducts().productCode)) {
+    if (values == nullptr || values->minvallist.empty()) {
         engine.clearRequestQueue(true);
         processRefresh(false);
     }

@@ -8,10 +8,8 @@
 void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
 {
     const SecurityMinVal* values = e.ticks().securityminvallist.get();
-    const bool ownValuesHeld =
-        values != nullptr && !values->minvallist.empty() && e.ticks().minuteValuesOwner.isOf(code);
     RequestGroup group(e, QueueStart::Keep);
-    if (span == FuturesMinuteSpan::AfterHeld && ownValuesHeld) {
+    if (span == FuturesMinuteSpan::AfterHeld && values != nullptr && !values->minvallist.empty()) {
         e.requestSecurityDData(code);
         e.requestSecurityMinValue(code, int16_t(values->pos));
     } else {

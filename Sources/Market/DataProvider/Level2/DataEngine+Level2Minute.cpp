@@ -79,9 +79,8 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 }  // namespace
 
-// Minute series of the day. The incremental requests ask from the last point held, when the
-// series held is the security's, else for its whole day; the incremental answer's first point
-// rewrites that point and the others are appended.
+// Minute series of the day. The incremental requests ask from the last point held; the
+// incremental answer's first point rewrites that point and the others are appended.
 void Level2Facet::requestLevel2MinDDX(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
@@ -96,12 +95,9 @@ void Level2Facet::requestMargLevel2MinDDX()
     if (!e.security().securitystaticlist || e.level2().minddx_ddx.empty() ||
         e.level2().minddx_count <= 0)
         return;
-    const std::string& code = e.security().securitystaticlist->code;
-    if (!e.level2().ddxOwner.isOf(code))
-        return requestLevel2MinDDX(code);
     hylog("请求差量MINDDX pos:%d", e.level2().minddx_count);
-    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX, code,
-        e.level2().minddx_count, 1);
+    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX,
+        e.security().securitystaticlist->code, e.level2().minddx_count, 1);
 }
 
 void Level2Facet::requestLevel2MinDiffer(std::string_view code)
@@ -117,11 +113,8 @@ void Level2Facet::requestMargLevel2MinDiffer()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().mindiffer_count <= 0)
         return;
-    const std::string& code = e.security().securitystaticlist->code;
-    if (!e.level2().differOwner.isOf(code))
-        return requestLevel2MinDiffer(code);
-    sendMinuteSeriesRequest(e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer, code,
-        e.level2().mindiffer_count, 0);
+    sendMinuteSeriesRequest(e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer,
+        e.security().securitystaticlist->code, e.level2().mindiffer_count, 0);
 }
 
 void Level2Facet::requestLevel2BuySellVol(std::string_view code)
@@ -137,11 +130,9 @@ void Level2Facet::requestMargLevel2BuySellVol()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().level2minbuysellvollist.empty())
         return;
-    const std::string& code = e.security().securitystaticlist->code;
-    if (!e.level2().buySellVolOwner.isOf(code))
-        return requestLevel2BuySellVol(code);
     sendMinuteSeriesRequest(e, e.level2_->state_.buySellVolOwner, MessageType::kLevel2BuySellVol,
-        code, int32_t(e.level2().level2minbuysellvollist.size()), 0);
+        e.security().securitystaticlist->code, int32_t(e.level2().level2minbuysellvollist.size()),
+        0);
 }
 
 bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)

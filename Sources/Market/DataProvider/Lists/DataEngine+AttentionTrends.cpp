@@ -18,16 +18,14 @@ constexpr std::size_t kNameField = 256;
 
 using Points = std::vector<std::shared_ptr<AttentionTrendListItem>>;
 
-// The owner of the trend notes whose security it asks for. The newest date alone is asked for
-// only when the trend held is the security's; else the whole trend is.
+// The owner of the trend notes whose security it asks for.
 void sendTrendRequest(DataEngine& engine, RecordOwner& owner, uint16_t type, std::string_view code,
     uint16_t num, bool isMarge)
 {
-    const bool newestOnly = isMarge && owner.isOf(code);
     owner.ask(code);
     uint8_t fields[sizeof num] = {};
-    WireFormat::storeLE<uint16_t>(fields, newestOnly ? 1 : num);
-    EngineSteps::sendLevel2Request(engine, type, code, fields, newestOnly ? 1 : 0);
+    WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
+    EngineSteps::sendLevel2Request(engine, type, code, fields, isMarge ? 1 : 0);
 }
 
 // A count below one reads no points; points that run past the body fail the reader.
@@ -78,8 +76,7 @@ void takePoints(Points& held, Points points, bool isMarge)
 }  // namespace
 
 // The attention trends of a stock and of its sector over Num dates; the incremental form
-// (isMarge) asks for the newest date alone, with request kind 1, when the trend held is the
-// stock's.
+// (isMarge) asks for the newest date alone, with request kind 1.
 void AttentionFacet::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
     DataEngine& e = EngineSteps::engine(*this);
