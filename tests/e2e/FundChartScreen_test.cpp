@@ -5,6 +5,7 @@
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/OpenFundDetailView.h"
 #include "Market/View/OpenFundMinuteView.h"
@@ -128,6 +129,18 @@ protected:
         settle();
         EXPECT_FALSE(drawnOn(page).empty()) << int(page);
     }
+    // From the first fund the quote bar walks to the second and, before the record and trend of
+    // the second were answered (their requests gone out, kept in fundWalkedPast), on to the third.
+    void walkPastAFundQuickly()
+    {
+        ASSERT_NO_FATAL_FAILURE(openFund(0));
+        tapQuoteBar(true);
+        fundWalkedPast = queued();
+        ASSERT_EQ(fundWalkedPast.size(), 1u);
+        EngineInternals::requestQueue(*e).clear();
+        tapQuoteBar(true);
+        ASSERT_EQ(e->funds().openfund_code, fundRow(2).code);
+    }
     void openMenuAndTap(int item)
     {
         const auto& items = chart->bottomBar().items();
@@ -139,6 +152,7 @@ protected:
     }
 
     std::shared_ptr<OpenFundMinuteViewController> chart;
+    std::vector<Bytes> fundWalkedPast;
 };
 
 TEST_F(FundChartScreen, TheSharesTabAsksForShareChangesAloneAndOnlyWhileNoneAreHeld)
@@ -472,16 +486,10 @@ TEST_F(FundChartScreen, PagesHeldForAnotherFundAreAskedForAndNotDrawn)
 // own are asked for once they came, and drawn.
 TEST_F(FundChartScreen, AfterAQuickWalkTheTrendOfTheFundLeftIsNeverDrawn)
 {
-    ASSERT_NO_FATAL_FAILURE(openFund(0));
-    tapQuoteBar(true);
-    const std::vector<Bytes> fundLeft = queued();
-    ASSERT_EQ(fundLeft.size(), 1u);
-    EngineInternals::requestQueue(*e).clear();  // gone out, its answers still to come
-    tapQuoteBar(true);
-    ASSERT_EQ(e->funds().openfund_code, fundRow(2).code);
+    ASSERT_NO_FATAL_FAILURE(walkPastAFundQuickly());
     EXPECT_TRUE(queued().empty()) << "the next fund's record and trend wait for the last's";
 
-    ASSERT_NO_FATAL_FAILURE(carry(fundLeft.at(0), 2));
+    ASSERT_NO_FATAL_FAILURE(carry(fundWalkedPast.at(0), 2));
     settle();
     EXPECT_TRUE(textsOf(chart->trendChart()).empty()) << "the fund left's trend is not drawn";
 
@@ -492,6 +500,29 @@ TEST_F(FundChartScreen, AfterAQuickWalkTheTrendOfTheFundLeftIsNeverDrawn)
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     EXPECT_FALSE(textsOf(chart->trendChart()).empty());
+}
+
+// A quick walk leaves the record of the fund walked past held when its late answer comes: the
+// announcements are asked for the fund shown, once its own record came, never for that one.
+TEST_F(FundChartScreen, AfterAQuickWalkTheAnnouncementsAreAskedForTheFundShown)
+{
+    ASSERT_NO_FATAL_FAILURE(walkPastAFundQuickly());
+    ASSERT_NO_FATAL_FAILURE(carry(fundWalkedPast.at(0), 2));
+    settle();
+    ASSERT_EQ(e->funds().openfund_static->code, fundRow(1).code);
+
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    for (const Frame& asked : queuedFrames())
+        EXPECT_NE(asked.type, kNews) << "the announcements of the fund walked past";
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ASSERT_EQ(host.nav->topViewController(), chart.get());
+
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    EXPECT_EQ(opened(), int(ScreenId::FundNewsList));
+    const std::vector<QuoteRequest> requests = sent();
+    ASSERT_EQ(typesOf(requests), std::vector<uint16_t>{kNews});
+    EXPECT_EQ(requests[0].body, text(fundRow(2).code));
 }
 
 }  // namespace

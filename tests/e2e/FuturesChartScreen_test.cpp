@@ -2,13 +2,18 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Config.h"
+#include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
+#include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
@@ -25,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,3 +289,89 @@ TEST_F(FuturesChartScreen, AShareBarsHeldAreNotTakenForTheContracts)
     ASSERT_EQ(typesOf(load), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
     EXPECT_EQ(load.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
 }
+
+// How the server treats the first minute-value answer of the contract opened second.
+enum class FirstValues { Skipped, ThirtySecondsLate };
+
+class FirstMinuteValuesOfTheNextContract : public FuturesChartScreen,
+                                           public testing::WithParamInterface<FirstValues> {
+protected:
+    std::vector<std::string> chartTexts()
+    {
+        headless.render();
+        RecordingContext context;
+        {
+            GraphicsContext::Scope scope(context);
+            chart->minuteChart().drawRect(chart->minuteChart().bounds());
+        }
+        return context.texts();
+    }
+    void refresh()
+    {
+        UIButton button;
+        button.setTag(int(IndexStrip::Button::Refresh));
+        chart->btnAction(button);
+    }
+
+    std::atomic<int64_t> serverMillis{0};
+};
+
+// One contract's minute values are held when another is opened and its own go unanswered or
+// come late: the chart draws nothing of the first, its refresh asks for the whole day of the
+// second rather than for the points after the first's, and it draws the second's once they come.
+TEST_P(FirstMinuteValuesOfTheNextContract, AreAskedForFromTheStartAndDrawnWhenTheyCome)
+{
+    using namespace std::chrono_literals;
+    const std::string next = "SCRB2501";
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_TRUE(e->ticks().minuteValuesOwner.isOf(kCode));
+    const std::vector<std::string> ofFirst = chartTexts();
+    ASSERT_FALSE(ofFirst.empty());
+
+    server_.setClock([this] { return std::chrono::milliseconds(serverMillis.load()); });
+    if (GetParam() == FirstValues::Skipped)
+        server_.skipAnswer(kSecurityMinValue, 1);
+    else
+        server_.delayAnswer(kSecurityMinValue, 1, 30s);
+    openAsProductRow(next, "螺纹钢2501");
+    const std::vector<Bytes> opening = queued();
+    ASSERT_EQ(opening.size(), 1u);
+    EngineInternals::requestQueue(*e).clear();
+    ASSERT_NO_FATAL_FAILURE(carry(opening.front(), 2));  // the static record and the quote
+    RunLoop::main().advance(1);
+    ASSERT_EQ(e->security().securitystaticlist->code, next);
+    EXPECT_EQ(chartTexts(), std::vector<std::string>{}) << "nothing of " << kCode << " is drawn";
+
+    refresh();
+    const std::vector<Frame> asked = queuedFrames();
+    ASSERT_EQ(typesOf(asked),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
+    const std::vector<Bytes> again = queued();
+    EngineInternals::requestQueue(*e).clear();
+    const std::size_t receivedBefore = server_.received().size();
+    ASSERT_TRUE(client_.send(again.front()));
+    serverMillis += 31000;  // the late answer, if any, goes, then those of the refresh
+    ASSERT_TRUE(server_.waitForRequests(receivedBefore + 3, 5s));
+    const QuoteRequest values = server_.received().back();
+    EXPECT_EQ(values.body, body({text(next), le16(0)})) << "the whole day of " << next;
+    ASSERT_NO_FATAL_FAILURE(handOnAnswers(GetParam() == FirstValues::Skipped ? 3 : 4));
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(e->ticks().minuteValuesOwner.isOf(next));
+    const std::vector<std::string> ofNext = chartTexts();
+    ASSERT_FALSE(ofNext.empty());
+    EXPECT_NE(ofNext, ofFirst);
+    SecurityStatic& record = *e->security().securitystaticlist;
+    const std::string reference =
+        record.totalequity != 0 ? record.getTotalEquityString() : record.getLastCloseString();
+    EXPECT_NE(std::find(ofNext.begin(), ofNext.end(), reference), ofNext.end())
+        << "the chart's middle label is " << next << "'s reference price";
+    saveScreenshotForReview(GetParam() == FirstValues::Skipped
+            ? "futures-chart-after-skipped-minute-values"
+            : "futures-chart-after-late-minute-values");
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerModes, FirstMinuteValuesOfTheNextContract,
+    testing::Values(FirstValues::Skipped, FirstValues::ThirtySecondsLate),
+    [](const testing::TestParamInfo<FirstValues>& info) {
+        return info.param == FirstValues::Skipped ? "Skipped" : "ThirtySecondsLate";
+    });

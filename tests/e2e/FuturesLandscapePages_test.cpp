@@ -68,12 +68,14 @@ protected:
         EngineInternals::kline(*e).stk_kline = sampleBars(150, cycle);
         e->clearRequestQueue(true);
     }
+    // The contract's minute values, as its answer leaves them.
     void holdMinuteValues(int count, int32_t pos)
     {
         auto values = std::make_shared<SecurityMinVal>();
         values->minvallist.resize(std::size_t(count));
         values->pos = pos;
         EngineInternals::ticks(*e).securityminvallist = values;
+        EngineInternals::holdAsOf(EngineInternals::ticks(*e).minuteValuesOwner, kProduct);
     }
 
     std::shared_ptr<FuturesMinuteViewController> chart;

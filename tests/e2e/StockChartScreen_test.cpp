@@ -451,7 +451,9 @@ protected:
         EngineInternals::quoteLists(*e).stocklistlist = {listRow("SH600000", "浦发银行", 1),
             listRow("SH000001", "上证指数", 0), listRow("SZ000001", "平安银行", 1)};
         EngineInternals::quoteLists(*e).responseselfsellist = e->quoteLists().stocklistlist;
-        open("SH600000", "浦发银行", 1);
+        // Its answers come, so a walk asks for the next security's page at once rather than
+        // after the first security's page was answered.
+        openHeld();
     }
     void step(int tag)
     {

@@ -145,16 +145,18 @@ StepOutcome landscapeMinuteChart(TourContext& tour)
 }
 
 // The contract's static and dynamic records and minute values, as the futures chart page asks.
-bool fetchFuturesMinutes(TourContext& tour, const std::string& contract)
+// The contract made the one shown, as its product row does, so its chart draws its records.
+bool fetchFuturesMinutes(TourContext& tour, const TourSecurity& contract)
 {
     return chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
+            engine.openFuturesContract(contract.code, contract.name);
             engine.forgetShown(
                 {DataEngine::ShownRecord::SecurityDynamic, DataEngine::ShownRecord::MinuteValues});
-            engine.requestSecuritySData(contract);
-            engine.requestSecurityDData(contract);
-            engine.requestSecurityMinValue(contract, 0);
+            engine.requestSecuritySData(contract.code);
+            engine.requestSecurityDData(contract.code);
+            engine.requestSecurityMinValue(contract.code, 0);
         },
         [] {
             const DataEngine& engine = DataEngine::Instance();
@@ -168,7 +170,7 @@ StepOutcome futuresMinuteChart(TourContext& tour)
 {
     return tour.with(tour.market.lastContract(), "a contract of the futures product list",
         [&](const TourSecurity& contract) {
-            if (!fetchFuturesMinutes(tour, contract.code))
+            if (!fetchFuturesMinutes(tour, contract))
                 return tour.missingData("the minute values of " + contract.code);
             return chart_stage::show(
                 tour, filledChart<FuturesMinuteView>(tour, chart_stage::portraitFrame()));
@@ -179,7 +181,7 @@ StepOutcome futuresLandscapeChart(TourContext& tour)
 {
     return tour.with(tour.market.lastContract(), "a contract of the futures product list",
         [&](const TourSecurity& contract) {
-            if (!fetchFuturesMinutes(tour, contract.code))
+            if (!fetchFuturesMinutes(tour, contract))
                 return tour.missingData("the minute values of " + contract.code);
             const Size size = chart_stage::landscapeSize();
             return chart_stage::showTurned(

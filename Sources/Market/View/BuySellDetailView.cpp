@@ -20,10 +20,12 @@ namespace {
 constexpr int kFontSize = 14;
 constexpr double kTimeWidth = 40;
 
+// The page of ticks held, when it is the shown security's.
 bool holdsTicks()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security().securitystaticlist && engine.ticks().securitymindatalist;
+    return engine.security().securitystaticlist && engine.ticks().securitymindatalist &&
+        engine.ticks().pageOwner.isOf(engine.security().stk_code);
 }
 
 }  // namespace

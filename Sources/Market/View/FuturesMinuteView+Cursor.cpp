@@ -13,19 +13,9 @@ namespace {
 
 constexpr float kPanelMargin = 5;
 
-const SecurityStatic* heldStatic()
-{
-    return DataEngine::Instance().security().securitystaticlist.get();
-}
-
-SecurityMinVal* heldValues()
-{
-    return DataEngine::Instance().ticks().securityminvallist.get();
-}
-
 bool validSelection(int32_t index)
 {
-    const SecurityMinVal* values = heldValues();
+    const SecurityMinVal* values = FuturesMinuteView::shownValues();
     return values != nullptr && index >= 0 && index < int(values->minvallist.size());
 }
 
@@ -33,13 +23,13 @@ bool validSelection(int32_t index)
 
 int FuturesMinuteView::heldPointCount() const
 {
-    const SecurityMinVal* values = heldValues();
+    const SecurityMinVal* values = shownValues();
     return values != nullptr ? int(values->minvallist.size()) : -1;
 }
 
 void FuturesMinuteView::showFloatPannel(int index)
 {
-    const SecurityStatic* staticRecord = heldStatic();
+    const SecurityStatic* staticRecord = shownStatic();
     if (staticRecord == nullptr) {
         return;
     }
@@ -81,7 +71,7 @@ void FuturesMinuteView::modifyFloatPanelValue(int32_t kind)
         !validSelection(selindex)) {
         return;
     }
-    SecurityMinValItem& point = heldValues()->minvallist[size_t(selindex)];
+    SecurityMinValItem& point = shownValues()->minvallist[size_t(selindex)];
     m_floatpanel->modifyitem(0, point.getTimeString(), point.getTimeColor());
     m_floatpanel->modifyitem(1, point.getNewPriceString(), point.getNewPriceColor());
     m_floatpanel->modifyitem(2, point.getZFString(), point.getZFColor());
@@ -95,8 +85,8 @@ void FuturesMinuteView::updateCross()
 {
     // A chart of a kind without a panel still shows its cross for a valid selection.
     const bool panelShown = m_floatpanel == nullptr || !m_floatpanel->isHidden();
-    const SecurityMinVal* values = heldValues();
-    if (!panelShown || !validSelection(selindex) || heldStatic() == nullptr) {
+    const SecurityMinVal* values = shownValues();
+    if (!panelShown || !validSelection(selindex) || shownStatic() == nullptr) {
         crossView_->setSegments({});
         return;
     }

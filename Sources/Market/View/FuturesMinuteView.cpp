@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
@@ -34,11 +35,27 @@ int drawnPointCount(const SecurityMinVal& values)
 
 const SecurityMinVal* heldPoints()
 {
-    const auto& values = DataEngine::Instance().ticks().securityminvallist;
-    return values != nullptr && !values->minvallist.empty() ? values.get() : nullptr;
+    const SecurityMinVal* values = FuturesMinuteView::shownValues();
+    return values != nullptr && !values->minvallist.empty() ? values : nullptr;
 }
 
 }  // namespace
+
+SecurityStatic* FuturesMinuteView::shownStatic()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    SecurityStatic* record = engine.security().securitystaticlist.get();
+    return record != nullptr && record->code == engine.futuresProducts().productCode ? record
+                                                                                     : nullptr;
+}
+
+SecurityMinVal* FuturesMinuteView::shownValues()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    return engine.ticks().minuteValuesOwner.isOf(engine.futuresProducts().productCode)
+        ? engine.ticks().securityminvallist.get()
+        : nullptr;
+}
 
 FuturesMinuteView::FuturesMinuteView(const Rect& frame, ViewBaseController* controller)
     : MinuteChartBase(frame, controller)
@@ -51,7 +68,7 @@ FuturesMinuteView::~FuturesMinuteView() = default;
 
 int32_t FuturesMinuteView::referencePrice()
 {
-    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
+    const SecurityStatic* staticRecord = shownStatic();
     if (staticRecord == nullptr) {
         return 0;
     }
@@ -64,7 +81,7 @@ int FuturesMinuteView::minutePointCount()
     if (engine.ticks().futureMinLineDspNum != 0) {
         return engine.ticks().futureMinLineDspNum;
     }
-    const auto& staticRecord = engine.security().securitystaticlist;
+    const SecurityStatic* staticRecord = shownStatic();
     return staticRecord != nullptr ? Util::getMinLenEX(staticRecord->market, staticRecord->type)
                                    : Util::getMinLenEX(0, 0);
 }
@@ -101,7 +118,7 @@ void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t&
 void FuturesMinuteView::reCalcData()
 {
     DataEngine& engine = DataEngine::Instance();
-    const SecurityMinVal* values = engine.ticks().securityminvallist.get();
+    const SecurityMinVal* values = shownValues();
     if (values == nullptr) {
         return;
     }
@@ -116,7 +133,7 @@ void FuturesMinuteView::reCalcData()
 
 std::optional<std::string> FuturesMinuteView::getTitle() const
 {
-    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
+    const SecurityStatic* staticRecord = shownStatic();
     if (staticRecord == nullptr) {
         return std::nullopt;
     }
@@ -165,8 +182,7 @@ void FuturesMinuteView::drawRect(const Rect&)
         return;
     }
     drawAsix(context, rt);
-    if (heldPoints() == nullptr ||
-        DataEngine::Instance().security().securitystaticlist == nullptr) {
+    if (heldPoints() == nullptr || shownStatic() == nullptr) {
         return;
     }
     drawAveLine(context, rtMin_);
@@ -258,7 +274,7 @@ FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) co
 
 void FuturesMinuteView::drawLeftText(const Rect& rt) const
 {
-    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
+    SecurityStatic* staticRecord = shownStatic();
     if (staticRecord == nullptr) {
         return;
     }

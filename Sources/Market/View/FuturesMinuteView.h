@@ -12,6 +12,7 @@
 class SecurityDynamic;
 class SecurityMinVal;
 class SecurityMinValItem;
+class SecurityStatic;
 
 // The time-share chart of the current futures contract: a price pane (70 per cent) with the
 // price and average lines, a volume pane of per-minute bars, five price and two volume labels
@@ -24,8 +25,12 @@ public:
     FuturesMinuteView(const Rect& frame, ViewBaseController* controller);
     ~FuturesMinuteView() override;
 
-    // The reference price: the previous settlement, else the previous close; 0 without a
-    // static record.
+    // The shown contract's static record and minute values, null while the engine holds none of
+    // its own (another contract's are never drawn).
+    static SecurityStatic* shownStatic();
+    static SecurityMinVal* shownValues();
+    // The reference price: the previous settlement, else the previous close; 0 without the
+    // contract's static record.
     static int32_t referencePrice();
     // The minute slots of the day (n): the count the last minute-value answer announced, else
     // the contract's market's trading minutes.

@@ -42,8 +42,10 @@ void KLineView::askOlderForZoom(int32_t count)
         engine.requestMargKline(0, bars);
     if (askOlderMoneyFlow(engine, m_seltech, count) || m_seltech != BS)
         return;
-    if (const int32_t held = heldBars(engine); held > 0 && engine.security().securitystaticlist)
-        engine.requestBSPoint(engine.security().securitystaticlist->code, 0, held);
+    const SecurityStatic* shown = engine.security().securitystaticlist.get();
+    if (const int32_t held = heldBars(engine);
+        held > 0 && shown != nullptr && engine.kline().klineCode == shown->code)
+        engine.requestBSPoint(shown->code, 0, held);
 }
 
 // Two screens of older bars (at most 150) while fewer are held than the window wants, and the

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -54,13 +55,15 @@ void PanKouDetailView::responseSecurityMin(const void*)
 
 void PanKouDetailView::drawRect(const Rect&)
 {
-    if (GraphicsContext::current() != nullptr && !isClearData) {
+    const DataEngine& engine = DataEngine::Instance();
+    if (GraphicsContext::current() != nullptr && !isClearData &&
+        engine.ticks().windowOwner.isOf(engine.security().stk_code)) {
         const Rect rt = bounds();
         const double rowHeight = StandardFonts::GetSysFontHeight2(fontsize);
         const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
         const UIColor timeColour = RecordFormat::namedColor("CLRINFOTEXT");
         double top = rt.y;
-        for (const auto& tick : DataEngine::Instance().ticks().mintradelistex) {
+        for (const auto& tick : engine.ticks().mintradelistex) {
             if (top >= rt.y + rt.height) {
                 break;  // the rest is below the edge
             }

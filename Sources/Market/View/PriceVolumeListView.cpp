@@ -76,7 +76,7 @@ void PriceVolumeListView::FillRows()
     m_rows.clear();
     DataEngine& engine = DataEngine::Instance();
     const auto& ticks = engine.ticks().pricevolumeList;
-    if (ticks.empty())
+    if (ticks.empty() || !engine.ticks().pageOwner.isOf(engine.futuresProducts().productCode))
         return;
     // More ticks than rows: the first is only the reference of the first row's change.
     const bool withReference = ticks.size() > std::size_t(kShownTicks);

@@ -14,12 +14,13 @@
 
 namespace {
 
-// Whether the held minute values cover the product's whole trading day.
-bool holdsWholeDay(const DataEngine& e)
+// Whether the held minute values are the product's and cover its whole trading day.
+bool holdsWholeDay(const DataEngine& e, const std::string& code)
 {
     const SecurityStatic* security = e.security().securitystaticlist.get();
     const SecurityMinVal* values = e.ticks().securityminvallist.get();
-    return security != nullptr && values != nullptr &&
+    return security != nullptr && security->code == code && values != nullptr &&
+        e.ticks().minuteValuesOwner.isOf(code) &&
         int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
 }
 
@@ -36,10 +37,8 @@ std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Re
 void FutureMinuteHViewController::processRefresh(bool force)
 {
     DataEngine& e = DataEngine::Instance();
-    if (!force && holdsWholeDay(e))
-        return;
     const std::string& code = e.futuresProducts().productCode;
-    if (code.empty())
+    if (code.empty() || (!force && holdsWholeDay(e, code)))
         return;
     requestFuturesMinuteGroup(
         e, code, force ? FuturesMinuteSpan::WholeDay : FuturesMinuteSpan::AfterHeld);
@@ -63,7 +62,8 @@ void FutureMinuteHViewController::showSelfView()
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
     DataEngine& engine = DataEngine::Instance();
     const SecurityMinVal* values = engine.ticks().securityminvallist.get();
-    if (values == nullptr || values->minvallist.empty()) {
+    if (values == nullptr || values->minvallist.empty() ||
+        !engine.ticks().minuteValuesOwner.isOf(engine.futuresProducts().productCode)) {
         engine.clearRequestQueue(true);
         processRefresh(false);
     }

@@ -8,8 +8,10 @@
 void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
 {
     const SecurityMinVal* values = e.ticks().securityminvallist.get();
+    const bool ownValuesHeld =
+        values != nullptr && !values->minvallist.empty() && e.ticks().minuteValuesOwner.isOf(code);
     RequestGroup group(e, QueueStart::Keep);
-    if (span == FuturesMinuteSpan::AfterHeld && values != nullptr && !values->minvallist.empty()) {
+    if (span == FuturesMinuteSpan::AfterHeld && ownValuesHeld) {
         e.requestSecurityDData(code);
         e.requestSecurityMinValue(code, int16_t(values->pos));
     } else {

@@ -32,9 +32,9 @@ int heldMarket(const DataEngine& e)
     return e.security().securitystaticlist ? e.security().securitystaticlist->market : 0;
 }
 
-bool holdsMinuteValues(const DataEngine& e)
+bool holdsMinuteValuesOf(const DataEngine& e, const std::string& code)
 {
-    return e.ticks().securityminvallist != nullptr;
+    return e.ticks().securityminvallist != nullptr && e.ticks().minuteValuesOwner.isOf(code);
 }
 
 // The contract's code when it may be sent; empty otherwise.
@@ -56,7 +56,7 @@ void FuturesMinuteViewController::processRefresh(bool full)
     const bool open = fminuteView == nullptr || ViewBase::checkUpdateStatus(heldMarket(e));
     const SecurityStatic* held = e.security().securitystaticlist.get();
     const bool staticCurrent = !full && held != nullptr && held->code == code;
-    if (staticCurrent && holdsMinuteValues(e) && !open)
+    if (staticCurrent && holdsMinuteValuesOf(e, code) && !open)
         return;
     requestFuturesMinuteGroup(
         e, code, staticCurrent ? FuturesMinuteSpan::AfterHeld : FuturesMinuteSpan::WholeDay);
@@ -66,9 +66,9 @@ void FuturesMinuteViewController::refreshDynamic(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = fminuteView == nullptr || ViewBase::checkUpdateStatus(heldMarket(e));
-    if (!full && e.security().securitystaticlist && holdsMinuteValues(e) && !open)
-        return;
     const std::string& code = sendableCode(e);
+    if (!full && e.security().securitystaticlist && holdsMinuteValuesOf(e, code) && !open)
+        return;
     RequestGroup group(e, QueueStart::Keep);
     if (!code.empty()) {
         if (full)

@@ -190,7 +190,8 @@ void Level2MinViewController::processRefresh(bool full)
     case TenLevels:
         e.requestBuySell(code);
         e.requestLevel2BuySellInfo(code);
-        e.requestDelegateQueue(code, e.level2().wtqueryid);
+        // The queues go on from the held ones' query only when those are the security's.
+        e.requestDelegateQueue(code, e.level2().queueOwner.isOf(code) ? e.level2().wtqueryid : 0);
         break;
     case MoneyFlow: requestMoneyFlow(full, open); break;
     case LargeOrders: e.requestLevel2Scatter(code, 0, kLargeOrderRows); break;

@@ -67,7 +67,7 @@ void MinuteViewController::processRefresh(bool full)
             return;
         if (orderBookShown && !e.orderBook().buyselldata)
             e.requestBuySell(code);
-        if (ticksShown && e.ticks().pricevolumeList.empty())
+        if (ticksShown && (e.ticks().pricevolumeList.empty() || !e.ticks().pageOwner.isOf(code)))
             e.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
         return;
     }

@@ -137,7 +137,9 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
     if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
         return;
     const bool day = chart->selcycle() == KLineChartView::Day;
-    const std::shared_ptr<KLineArray> bars = e.kline().stk_kline;
+    // Only bars of the security shown say which day the window shows.
+    const std::shared_ptr<KLineArray> bars =
+        e.kline().klineCode == code ? e.kline().stk_kline : nullptr;
     const int count = bars ? int(bars->size()) : 0;
     int32_t date = 0;
     int32_t len = kChartBars;

@@ -47,10 +47,13 @@ const std::vector<std::string> kMenuTitles = {
 const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png", "menu_CGLB.png",
     "menu_FEBD.png", "menu_CGRJG.png", "menu_Buletin.png"};
 
+// The fund's record is held, with a code, and is the shown fund's: the pages and the news go by
+// the shown fund, never by a record another fund's walk left.
 bool fundInfoHeld()
 {
-    const auto& info = DataEngine::Instance().funds().openfund_static;
-    return info && !info->code.empty();
+    const FundState& funds = DataEngine::Instance().funds();
+    return funds.openfund_static && !funds.openfund_static->code.empty() &&
+        funds.infoOwner.isOf(funds.openfund_code);
 }
 
 }  // namespace
@@ -263,7 +266,7 @@ void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index
         } else if (index == kAnnouncementsItem) {
             if (ScreenNavigator* navigator = ScreenNavigator::current())
                 navigator->switchCurView(int(ScreenId::FundNewsList), std::nullopt);
-            engine.requestOpenNewsList(engine.funds().openfund_static->code);
+            engine.requestOpenNewsList(engine.funds().openfund_code);
         }
     }
     removeMenuViewAnimate();

@@ -278,19 +278,20 @@ void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bo
     const double older = std::trunc(olderThreshold());
     const double newer = std::trunc(newerThreshold());
     const SecurityMinData* window = e.ticks().securitymindatalistex.get();
-    const bool pageable = window != nullptr && window->pos > 0 && !e.security().stk_code.empty();
+    const std::string& code = e.security().stk_code;
+    const bool pageable =
+        window != nullptr && window->pos > 0 && !code.empty() && e.ticks().windowOwner.isOf(code);
     if (y > older && pageable) {
         holdAt(older);
         m_bottomLVA->startRefreshAction(false, kTicksPerPage);
         m_FlipPageType = Paging::Older;
-        e.requestIncrementalMinTrade(e.security().stk_code, window->pos, int16_t(-kTicksPerPage));
+        e.requestIncrementalMinTrade(code, window->pos, int16_t(-kTicksPerPage));
         isRefresh = false;
     } else if (y < newer && pageable) {
         holdAt(newer);
         m_topLVA->startRefreshAction(true, kTicksPerPage);
         m_FlipPageType = Paging::Newer;
-        e.requestIncrementalMinTrade(
-            e.security().stk_code, window->pos + window->num, kTicksPerPage);
+        e.requestIncrementalMinTrade(code, window->pos + window->num, kTicksPerPage);
     } else {
         m_FlipPageType = Paging::Idle;
         if (!willDecelerate)

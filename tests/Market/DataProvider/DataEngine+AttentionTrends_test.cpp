@@ -4,6 +4,7 @@
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/ListeningEngineTest.h"
 #include "Market/DataProvider/Lists/AttentionFamily.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,9 @@ TEST_F(AttentionTrends, TheIncrementalRequestAsksForOneDateWithKindOne)
         {&DataEngine::requestAttentionTrendPlate, 2962, false, 26, 0},
         {&DataEngine::requestAttentionTrendPlate, 2962, true, 1, 1},
     };
+    // The stock's own trends are held.
+    EngineInternals::holdAsOf(EngineInternals::attention(*e).stockOwner, "SH600519");
+    EngineInternals::holdAsOf(EngineInternals::attention(*e).sectorOwner, "SH600519");
     for (const Case& c : cases) {
         (e->*c.request)("SH600519", 26, c.merge);
         const Bytes sent = queued().back();

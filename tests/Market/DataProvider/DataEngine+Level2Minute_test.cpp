@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -132,6 +133,9 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
     EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());  // no static record yet
 
     holdStatic(*e, "SH600000");
+    Level2State& held = EngineInternals::level2(*e);
+    for (RecordOwner* owner : {&held.ddxOwner, &held.differOwner, &held.buySellVolOwner})
+        EngineInternals::holdAsOf(*owner, "SH600000");
     e->requestMargLevel2MinDDX();
     e->requestMargLevel2MinDiffer();
     e->requestMargLevel2BuySellVol();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,103 @@ TEST_F(ShownSecurityRecords, TheAttentionTrendsALinkAsksForAreTaken)
         receive(r.type, r.shownAnswer);
         EXPECT_EQ(r.held(*e), r.shownHeld);
         forgetShownRecords(*e);
+    }
+}
+
+// The bytes a request body holds: a code as the wire writes it, then fixed fields.
+Bytes codeThen(const std::string& code, std::initializer_list<std::pair<uint32_t, int>> fields)
+{
+    Bytes body;
+    for (const std::size_t byte : {code.size() & 0xFF, code.size() >> 8})
+        body.push_back(uint8_t(byte));
+    for (const char c : code)
+        body.push_back(uint8_t(c));
+    for (const auto& [value, width] : fields) {
+        for (int at = 0; at < width; ++at)
+            body.push_back(uint8_t(value >> (8 * at)));
+    }
+    return body;
+}
+
+// A record whose refresh goes on from what is held (a count of points, the newest date): the
+// whole record asked for a security, its answer, the refresh, the body a request for the whole
+// record of a security has, and what is held as a number.
+struct RefreshedRecord {
+    const char* name;
+    Ask askWhole;
+    uint16_t type;
+    Bytes answer;
+    void (*refresh)(DataEngine&, const std::string& shown);
+    Bytes (*wholeBody)(const std::string& code);
+    int (*held)(const DataEngine&);
+};
+
+const std::vector<RefreshedRecord>& refreshedRecords()
+{
+    const std::vector<marks::Triple> threeDays = {
+        {20110601, 10, 1000}, {20110602, 11, 1010}, {20110603, 12, 1020}};
+    const auto fromStart = [](const std::string& code) { return codeThen(code, {{0, 4}}); };
+    const auto thirtyDays = [](const std::string& code) { return codeThen(code, {{30, 2}}); };
+    static const std::vector<RefreshedRecord> records = {
+        {"minute DDX", ask<&DataEngine::requestLevel2MinDDX>, 2922, runningDDX({10, 20, 30}),
+            [](DataEngine& e, const std::string&) { e.requestMargLevel2MinDDX(); }, fromStart,
+            minuteDDXPoints},
+        {"order-count difference", ask<&DataEngine::requestLevel2MinDiffer>, 2923,
+            differences({1, 2, 3}),
+            [](DataEngine& e, const std::string&) { e.requestMargLevel2MinDiffer(); }, fromStart,
+            [](const DataEngine& e) { return e.level2().mindiffer_count; }},
+        {"buy and sell volumes", ask<&DataEngine::requestLevel2BuySellVol>, 2924,
+            buySellVolumes({{1, 2}, {3, 4}, {5, 6}}),
+            [](DataEngine& e, const std::string&) { e.requestMargLevel2BuySellVol(); }, fromStart,
+            [](const DataEngine& e) { return int(e.level2().level2minbuysellvollist.size()); }},
+        {"stock attention", askStockAttention, 2960, marks::stockTrend(2, 5, threeDays),
+            [](DataEngine& e, const std::string& code) {
+                e.requestAttentionTrendStock(code, 30, true);
+            },
+            thirtyDays,
+            [](const DataEngine& e) { return int(e.attention().stockAttentionTrendList.size()); }},
+        {"sector attention", askSectorAttention, 2962,
+            marks::plateTrend("BK0001", "银行", 2, threeDays),
+            [](DataEngine& e, const std::string& code) {
+                e.requestAttentionTrendPlate(code, 30, true);
+            },
+            thirtyDays,
+            [](const DataEngine& e) { return int(e.attention().plantAttentionTrendList.size()); }},
+    };
+    return records;
+}
+
+// A's record is held and B is shown: the refresh asks for B's whole record, never for what
+// follows A's, and B's answer replaces A's record rather than adding to it.
+TEST_F(ShownSecurityRecords, ARefreshOfAnotherSecuritysRecordAsksForTheShownOneFromTheStart)
+{
+    for (const RefreshedRecord& r : refreshedRecords()) {
+        SCOPED_TRACE(r.name);
+        open(*e, kBefore);
+        r.askWhole(*e, kBefore);
+        receive(r.type, r.answer);
+        const int heldOfA = r.held(*e);
+        ASSERT_GT(heldOfA, 0);
+        e->clearRequestQueue(true);
+
+        open(*e, kShown);
+        holdStatic(*e, kShown);
+        r.refresh(*e, kShown);
+        std::optional<Frame> asked;
+        for (const Bytes& block : queued()) {
+            for (const Frame& frame : framesOf(block).value_or(std::vector<Frame>{}))
+                if (frame.type == r.type)
+                    asked = frame;
+        }
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->tag >> 6, 0) << "a request for the whole record";
+        EXPECT_EQ(asked->body, r.wholeBody(kShown));
+
+        receive(r.type, r.answer);
+        EXPECT_EQ(r.held(*e), heldOfA) << "the answer replaced the record";
+        forgetShownRecords(*e);
+        e->clearRequestQueue(true);
+        EngineInternals::requestObserver(*e).clear();
     }
 }
 

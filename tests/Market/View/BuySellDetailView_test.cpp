@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// `count` ticks at 9:30, 9:31 ... priced 10.00 + i cents, volume 100 + i, every odd one bought.
+// `count` ticks at 9:30, 9:31 ... priced 10.00 + i cents, volume 100 + i, every odd one bought:
+// the page of the security shown.
 void holdTicks(int count, int answerCount)
 {
     auto security = std::make_shared<SecurityStatic>();
@@ -29,6 +31,8 @@ void holdTicks(int count, int answerCount)
     security->lastclose = 1005;
     DataEngine& engine = DataEngine::Instance();
     HeldSecurity::holdStatic(engine, security);
+    EngineInternals::security(engine).stk_code = "SZ000001";
+    EngineInternals::holdAsOf(EngineInternals::ticks(engine).pageOwner, "SZ000001");
     auto header = std::make_shared<SecurityMinData>();
     header->pos = 40;
     header->num = answerCount;

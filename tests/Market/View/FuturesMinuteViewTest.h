@@ -5,6 +5,7 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -30,8 +31,8 @@ public:
 protected:
     static DataEngine& engine() { return DataEngine::Instance(); }
 
-    // The current contract (kind 7, whole-number prices) with its previous settlement and close
-    // and the day's extremes.
+    // The current contract (kind 7, whole-number prices), shown and with its own minute values,
+    // with its previous settlement and close and the day's extremes.
     static void holdContract(
         int32_t settlement, int32_t close, int32_t high, int32_t low, int32_t market = kMarket271)
     {
@@ -49,6 +50,8 @@ protected:
         EngineInternals::security(engine()).securitydynamiclist->highprice = high;
         EngineInternals::security(engine()).securitydynamiclist->lowprice = low;
         EngineInternals::ticks(engine()).securityminvallist = std::make_shared<SecurityMinVal>();
+        EngineInternals::futuresProducts(engine()).productCode = record->code;
+        EngineInternals::holdAsOf(EngineInternals::ticks(engine()).minuteValuesOwner, record->code);
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Util/Util.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-// Ticks newest first, as the incremental answers keep them: 14:59 back by a minute each.
+// Ticks newest first, as the incremental answers keep them: 14:59 back by a minute each; the
+// window of the security shown.
 void holdLatestTicks(int count)
 {
     auto security = std::make_shared<SecurityStatic>();
@@ -26,6 +28,8 @@ void holdLatestTicks(int count)
     security->lastclose = 1000;
     DataEngine& engine = DataEngine::Instance();
     HeldSecurity::holdStatic(engine, security);
+    EngineInternals::security(engine).stk_code = "SZ000001";
+    EngineInternals::holdAsOf(EngineInternals::ticks(engine).windowOwner, "SZ000001");
     auto& ticks = EngineInternals::ticks(engine).mintradelistex;
     ticks.clear();
     for (int i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr uint32_t kFlag = SecurityMinDataItem::kDirectionBit;
 
-// Ticks in answer order, a second apart from 9:30:00, the open interest rising by one a tick.
+// Ticks in answer order, a second apart from 9:30:00, the open interest rising by one a tick: the
+// page of the contract shown.
 void holdTicks(int count, int32_t firstPosition = 1000)
 {
     auto security = std::make_shared<SecurityStatic>();
@@ -27,6 +29,8 @@ void holdTicks(int count, int32_t firstPosition = 1000)
     security->yposition = 900;
     DataEngine& engine = DataEngine::Instance();
     HeldSecurity::holdStatic(engine, security);
+    EngineInternals::futuresProducts(engine).productCode = "SCRB2501";
+    EngineInternals::holdAsOf(EngineInternals::ticks(engine).pageOwner, "SCRB2501");
     auto& ticks = EngineInternals::ticks(engine).pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {

@@ -79,7 +79,8 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 }  // namespace
 
-// Minute series of the day. The incremental requests ask from the last point held; the
+// Minute series of the day. The incremental requests ask from the last point held, when the
+// series held is the security's (a whole answer settles its owner), else for its whole day; the
 // incremental answer's first point rewrites that point and the others are appended.
 void Level2Facet::requestLevel2MinDDX(std::string_view code)
 {
@@ -95,9 +96,12 @@ void Level2Facet::requestMargLevel2MinDDX()
     if (!e.security().securitystaticlist || e.level2().minddx_ddx.empty() ||
         e.level2().minddx_count <= 0)
         return;
+    const std::string& code = e.security().securitystaticlist->code;
+    if (!e.level2().ddxOwner.isOf(code))
+        return requestLevel2MinDDX(code);
     hylog("请求差量MINDDX pos:%d", e.level2().minddx_count);
-    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX,
-        e.security().securitystaticlist->code, e.level2().minddx_count, 1);
+    sendMinuteSeriesRequest(e, e.level2_->state_.ddxOwner, MessageType::kLevel2MinDDX, code,
+        e.level2().minddx_count, 1);
 }
 
 void Level2Facet::requestLevel2MinDiffer(std::string_view code)
@@ -113,8 +117,11 @@ void Level2Facet::requestMargLevel2MinDiffer()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer,
-        e.security().securitystaticlist->code, e.level2().mindiffer_count, 0);
+    const std::string& code = e.security().securitystaticlist->code;
+    if (!e.level2().differOwner.isOf(code))
+        return requestLevel2MinDiffer(code);
+    sendMinuteSeriesRequest(e, e.level2_->state_.differOwner, MessageType::kLevel2MinDiffer, code,
+        e.level2().mindiffer_count, 0);
 }
 
 void Level2Facet::requestLevel2BuySellVol(std::string_view code)
@@ -130,9 +137,11 @@ void Level2Facet::requestMargLevel2BuySellVol()
     DataEngine& e = EngineSteps::engine(*this);
     if (!e.security().securitystaticlist || e.level2().level2minbuysellvollist.empty())
         return;
+    const std::string& code = e.security().securitystaticlist->code;
+    if (!e.level2().buySellVolOwner.isOf(code))
+        return requestLevel2BuySellVol(code);
     sendMinuteSeriesRequest(e, e.level2_->state_.buySellVolOwner, MessageType::kLevel2BuySellVol,
-        e.security().securitystaticlist->code, int32_t(e.level2().level2minbuysellvollist.size()),
-        0);
+        code, int32_t(e.level2().level2minbuysellvollist.size()), 0);
 }
 
 bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)
@@ -145,6 +154,7 @@ bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)
         minutes[i] = changeOf(raw[i], i == 0 ? 0 : raw[i - 1]);
     state_.minddx_ddx = std::move(minutes);
     state_.minddx_count = int32_t(state_.minddx_ddx.size());
+    state_.ddxOwner.settle();
     hylog("全量MINDDX返回 count:%d", state_.minddx_count);
     return true;
 }
@@ -177,6 +187,7 @@ bool Level2Family::parseLevel2MinDiffer(const uint8_t* data, int length)
         return false;
     state_.mindiffer_value = std::move(values);
     state_.mindiffer_count = int32_t(state_.mindiffer_value.size());
+    state_.differOwner.settle();
     return true;
 }
 
@@ -201,6 +212,7 @@ bool Level2Family::parseLevel2BuySellVol(const uint8_t* data, int length)
     if (!readBuySellVolumes(data, length, items))
         return false;
     state_.level2minbuysellvollist = std::move(items);
+    state_.buySellVolOwner.settle();
     return true;
 }
 

@@ -18,14 +18,16 @@ constexpr std::size_t kNameField = 256;
 
 using Points = std::vector<std::shared_ptr<AttentionTrendListItem>>;
 
-// The owner of the trend notes whose security it asks for.
+// The owner of the trend notes whose security it asks for. The newest date alone is asked for
+// only when the trend held is the security's; else the whole trend is.
 void sendTrendRequest(DataEngine& engine, RecordOwner& owner, uint16_t type, std::string_view code,
     uint16_t num, bool isMarge)
 {
+    const bool newestOnly = isMarge && owner.isOf(code);
     owner.ask(code);
     uint8_t fields[sizeof num] = {};
-    WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
-    EngineSteps::sendLevel2Request(engine, type, code, fields, isMarge ? 1 : 0);
+    WireFormat::storeLE<uint16_t>(fields, newestOnly ? 1 : num);
+    EngineSteps::sendLevel2Request(engine, type, code, fields, newestOnly ? 1 : 0);
 }
 
 // A count below one reads no points; points that run past the body fail the reader.
@@ -65,18 +67,22 @@ void mergePoints(Points& held, const Points& points)
     }
 }
 
-void takePoints(Points& held, Points points, bool isMarge)
+// A whole trend replaces the one held and is of the security it was asked for.
+void takePoints(Points& held, RecordOwner& owner, Points points, bool isMarge)
 {
-    if (isMarge)
+    if (isMarge) {
         mergePoints(held, points);
-    else
-        held = std::move(points);
+        return;
+    }
+    held = std::move(points);
+    owner.settle();
 }
 
 }  // namespace
 
 // The attention trends of a stock and of its sector over Num dates; the incremental form
-// (isMarge) asks for the newest date alone, with request kind 1.
+// (isMarge) asks for the newest date alone, with request kind 1, when the trend held is the
+// stock's.
 void AttentionFacet::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
     DataEngine& e = EngineSteps::engine(*this);
@@ -132,7 +138,7 @@ bool AttentionFamily::parseAttentionTrendStock(const uint8_t* data, int length, 
         return false;
     state_.attenBitStock = digits;
     state_.attenSortId = rank;
-    takePoints(state_.stockAttentionTrendList, std::move(points), isMarge);
+    takePoints(state_.stockAttentionTrendList, state_.stockOwner, std::move(points), isMarge);
     return true;
 }
 
@@ -149,6 +155,6 @@ bool AttentionFamily::parseAttentionTrendPlate(const uint8_t* data, int length, 
     state_.attentionPlantCode = std::move(code);
     state_.attentionPlantName = std::move(name);
     state_.attentionBit = digits;
-    takePoints(state_.plantAttentionTrendList, std::move(points), isMarge);
+    takePoints(state_.plantAttentionTrendList, state_.sectorOwner, std::move(points), isMarge);
     return true;
 }

@@ -198,6 +198,7 @@ uint16_t& TickFamily::minutePointCountToFill()
 void TickFacet::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.ticks_->notePageOwnerRequest(code);
     sendTickRequest(e, code, pos, num, 0);
 }
 
@@ -226,6 +227,7 @@ bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type
     state_.securitymindatalist = std::move(header);
     state_.pvl.total = answer.num;
     state_.pricevolumeList = std::move(answer.ticks);
+    state_.pageOwner.settle();
     return true;
 }
 

@@ -43,7 +43,7 @@ const AnswerRoute kRoutes[] = {
      [](DataEngine& e, const Answer& a) { return TickFamily::of(e).parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
      with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--", nullptr,
-     [](DataEngine& e, uint8_t kind) { return kind != 0 ? &TickFamily::of(e).recordOwner(&TickState::windowOwner) : nullptr; }},
+     [](DataEngine& e, uint8_t kind) { return &TickFamily::of(e).recordOwner(kind == 0 ? &TickState::pageOwner : &TickState::windowOwner); }},
     // Minute values: kind 1 incremental, any other full.
     {MessageType::kSecurityMinValue, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
      [](DataEngine& e, const Answer& a) {

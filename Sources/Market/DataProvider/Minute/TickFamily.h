@@ -17,8 +17,8 @@ public:
     static TickFamily& of(DataEngine& e);
 
     const TickState& state() const { return state_; }
-    // The owner of the window or the minute values, whose answers carry no code, for the
-    // dispatch's rows.
+    // The owner of the page, the window or the minute values, whose answers carry no code, for
+    // the dispatch's rows.
     RecordOwner& recordOwner(RecordOwner TickState::*owner) { return state_.*owner; }
 
     // type: the answer's request kind; 0 the page, any other the window. The window merges an
@@ -30,8 +30,9 @@ public:
     bool parseSecurityMinValue(const uint8_t* data, int length, int type);
 
     // What a request about to go out names: the page of ticks asked for, the security of a
-    // window's or minute values' answer.
+    // page's, window's or minute values' answer.
     void notePageRequest(int32_t pos, int16_t num);
+    void notePageOwnerRequest(std::string_view code) { state_.pageOwner.ask(code); }
     void noteWindowRequest(std::string_view code) { state_.windowOwner.ask(code); }
     void noteMinuteValueRequest(std::string_view code) { state_.minuteValuesOwner.ask(code); }
     // The number of minute points of the day the expansion of a full minute-value answer writes,

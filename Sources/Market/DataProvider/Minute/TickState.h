@@ -23,7 +23,7 @@ struct TickState {
     std::vector<std::shared_ptr<SecurityMinDataItem>> mintradelistex;
     std::shared_ptr<SecurityMinVal> securityminvallist;
     uint16_t futureMinLineDspNum = 0;
-    // Whose security the tick window and the held minute values are (the answers carry no
-    // code).
-    RecordOwner windowOwner, minuteValuesOwner;
+    // Whose security the page of ticks, the tick window and the held minute values are (the
+    // answers carry no code).
+    RecordOwner pageOwner, windowOwner, minuteValuesOwner;
 };
