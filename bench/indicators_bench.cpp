@@ -241,14 +241,14 @@ void FormulaBOLL(benchmark::State& state)
     const AllocationCounter counter(state);
     for (auto _ : state) {
         for (size_t j = 26; j < close.size(); ++j) {
-            int32_t sum = 0;
+            int64_t sum = 0;
             for (size_t k = j - 25; k <= j; ++k)
                 sum += close[k];
             const float mean = static_cast<float>(sum) / 26.0f;
-            int32_t squares = 0;
+            float squares = 0;
             for (size_t k = j - 25; k <= j; ++k) {
                 const float d = static_cast<float>(close[k]) - mean;
-                squares = static_cast<int32_t>(static_cast<float>(squares) + d * d);
+                squares = std::trunc(squares + d * d);
             }
             const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / 26.0f)));
             out[j] =
