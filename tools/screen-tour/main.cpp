@@ -245,19 +245,22 @@ void printStep(const StepReport& report)
         std::printf("%s: FAILED, %s\n", report.name.c_str(), fault.c_str());
 }
 
-// One line of counts, then the skipped steps by name: a skipped step is no fault, but a walk
-// that shows less than the path must say so.
+// One line of counts, then the skipped and the failed steps by name: a skipped step is no fault,
+// but a walk that shows less than the path must say so, and a log cut in its middle must still
+// say which steps failed.
 void printSummary(const std::vector<StepReport>& reports)
 {
     int shown = 0, skipped = 0, failed = 0;
-    std::string skippedNames;
+    std::string skippedNames, failedNames;
     for (const StepReport& report : reports) {
-        if (report.failed())
+        if (report.failed()) {
             ++failed;
-        else if (report.outcome == StepOutcome::Skipped)
+            failedNames += " " + report.name;
+        } else if (report.outcome == StepOutcome::Skipped) {
             ++skipped;
-        else
+        } else {
             ++shown;
+        }
         if (report.outcome == StepOutcome::Skipped)
             skippedNames += " " + report.name;
     }
@@ -265,6 +268,8 @@ void printSummary(const std::vector<StepReport>& reports)
         skipped, failed);
     if (skipped > 0)
         std::printf("screen-tour: skipped:%s\n", skippedNames.c_str());
+    if (failed > 0)
+        std::printf("screen-tour: failed:%s\n", failedNames.c_str());
 }
 
 // Walks the steps; the number of steps that failed, logged an error or showed nothing.
