@@ -55,10 +55,10 @@ void HeadlessHost::touchUp(Point point, int finger)
     Fingers::send(point, finger, UITouchPhase::Ended);
 }
 
-void HeadlessHost::tap(Point point)
+void HeadlessHost::tap(Point point, int finger)
 {
-    touchDown(point);
-    touchUp(point);
+    touchDown(point, finger);
+    touchUp(point, finger);
 }
 
 void HeadlessHost::drag(Point from, Point to, int steps)

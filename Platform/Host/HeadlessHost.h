@@ -32,7 +32,7 @@ public:
     void touchDown(Point point, int finger = 0);
     void touchMove(Point point, int finger = 0);
     void touchUp(Point point, int finger = 0);
-    void tap(Point point);
+    void tap(Point point, int finger = 0);
     // Down at one point, the given number of moves in equal steps, up at the other.
     void drag(Point from, Point to, int steps = 4);
     // Two fingers on either side of the centre, along the horizontal, moving from one distance

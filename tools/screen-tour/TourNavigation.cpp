@@ -117,8 +117,12 @@ void closeAlert(TourContext& tour, UIAlertView& alert)
         if (alert.buttonTitleAtIndex(i) == "关闭")
             close = i;
     }
+    // A finger of its own: a cursor step holds the first one down on its chart, and a pop-up
+    // that comes meanwhile must still close (a second touch-down of a held finger is ignored,
+    // and its lift would end the held touch instead).
+    constexpr int kAlertFinger = 1;
     if (UIButton* button = alert.buttonAtIndex(close))
-        tour.host.tap(centreOf(*button));
+        tour.host.tap(centreOf(*button), kAlertFinger);
     settle(tour);
 }
 
@@ -132,9 +136,16 @@ void closeAlerts(TourContext& tour)
 
 void closeCommentaryPopUps(TourContext& tour)
 {
-    for (const auto& alert : UIAlertView::visibleAlerts()) {
-        if (alert->title() == "实时解盘提示")
-            closeAlert(tour, *alert);
+    // Closing one runs the loop a while, in which the next may come: close them until none is
+    // shown (a few rounds at most, should one not close).
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto alerts = UIAlertView::visibleAlerts();
+        const auto popUp = std::find_if(alerts.begin(), alerts.end(),
+            [](const auto& alert) { return alert->title() == "实时解盘提示"; });
+        if (popUp == alerts.end())
+            return;
+        closeAlert(tour, **popUp);
     }
 }
 
