@@ -3,6 +3,7 @@
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
 #include "Foundation/PlistValue.h"
+#include "Foundation/TextCoding.h"
 
 #include <cctype>
 #include <cerrno>
@@ -102,14 +103,6 @@ std::variant<std::vector<std::string>, std::string> fromPlist(const PlistValue& 
         return items;
     }
     return describe(value);
-}
-
-std::string joined(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
 }
 
 // "SchedulingServers" -> {"scheduling", "servers"}
@@ -221,7 +214,7 @@ std::string Config::readFile(const std::string& path)
     for (const auto& [key, value] : *settings) {
         if (!declared().contains(key))
             return file + " has the key \"" + key + "\", which is no setting: spell it as one of " +
-                joined(keys()) + ", or remove it";
+                TextCoding::joined(keys(), ", ") + ", or remove it";
     }
     for (const auto& [key, value] : *settings) {
         origins_[key] = key + " in " + path;

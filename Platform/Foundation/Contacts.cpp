@@ -80,11 +80,11 @@ Contacts& Contacts::shared()
 std::string Contacts::load(const std::string& path)
 {
     people_.clear();
-    const std::optional<std::string> bytes = FileIO::readUnlogged(path);
+    const std::optional<std::string> bytes = FileIO::readUnlogged(path, kMaxFileBytes);
+    if (!bytes && errno == EFBIG)
+        return "larger than " + std::to_string(kMaxFileBytes) + " bytes";
     if (!bytes)
         return std::string("cannot be read: ") + std::strerror(errno);
-    if (bytes->size() > kMaxFileBytes)
-        return "larger than " + std::to_string(kMaxFileBytes) + " bytes";
     people_ = parse(*bytes);
     if (people_.empty())
         return "not a vCard file: it holds no card (BEGIN:VCARD ... END:VCARD) with a name";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -107,21 +108,33 @@ void AtomicFile::removeLeftOvers(const std::string& folder, std::span<const std:
 
 namespace FileIO {
 
-std::optional<std::string> readUnlogged(const std::string& path)
+std::optional<std::string> readUnlogged(const std::string& path, size_t limit)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return std::nullopt;
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+        uintmax_t(info.st_size) > limit) {
+        std::fclose(file);
+        errno = EFBIG;
+        return std::nullopt;
+    }
+    // One byte past the limit tells a file that grew since from one that just fits.
     std::string bytes;
     char buffer[65536];
     size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    const auto wanted = [&] {
+        const size_t room = limit - bytes.size();
+        return room < sizeof buffer ? room + 1 : sizeof buffer;
+    };
+    while (bytes.size() <= limit && (count = std::fread(buffer, 1, wanted(), file)) > 0)
         bytes.append(buffer, count);
     const bool failed = std::ferror(file);
     const int error = errno;
     std::fclose(file);
-    if (failed) {
-        errno = error;
+    if (failed || bytes.size() > limit) {
+        errno = failed ? error : EFBIG;
         return std::nullopt;
     }
     return bytes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,7 +36,10 @@ namespace FileIO {
 // The whole file; nullopt when it cannot be read, logged unless it is missing.
 std::optional<std::string> read(const std::string& path);
 // The same, logging nothing: errno then says why, for a caller that reports the reason itself.
-std::optional<std::string> readUnlogged(const std::string& path);
+// A file of more than `limit` bytes is refused (EFBIG) by its size, before anything is read; one
+// that grows meanwhile is read no further than a byte past the limit.
+std::optional<std::string> readUnlogged(
+    const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
 bool write(const std::string& path, std::string_view bytes, bool atomically);
 bool exists(const std::string& path);
 bool remove(const std::string& path);

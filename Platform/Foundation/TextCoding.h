@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text helpers over UTF-8 strings: lengths and substrings counted in UTF-16 units (as the
-// screens measure texts), GB18030 conversion, MD5 and hexadecimal scanning.
+// screens measure texts), GB18030 conversion, MD5, hexadecimal scanning and joining.
 namespace TextCoding {
 size_t utf16Length(std::string_view utf8);
 // Units [from, from + length) clamped to the text; a surrogate pair is never split.
@@ -23,4 +24,6 @@ std::string md5Hex(std::string_view bytes);
 // Leading blanks, an optional "0x"/"0X", then hexadecimal digits; false when there are none.
 // A number too large for the type reads as ULLONG_MAX.
 bool scanHex(std::string_view text, unsigned long long& value);
+// The items in order, the separator between each two.
+std::string joined(const std::vector<std::string>& items, std::string_view separator);
 }  // namespace TextCoding

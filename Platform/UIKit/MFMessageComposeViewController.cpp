@@ -2,6 +2,7 @@
 
 #include "Foundation/Outbox.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/TextCoding.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
@@ -18,15 +19,6 @@ ComposerSettings& settings()
 {
     static ComposerSettings current;
     return current;
-}
-
-std::string joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const std::string& part : parts) {
-        text += (text.empty() ? "" : ",") + part;
-    }
-    return text;
 }
 
 const char* resultName(MessageComposeResult result)
@@ -49,7 +41,7 @@ public:
         if (!isViewLoaded()) {
             return;
         }
-        to_->setText("收件人: " + joined(composer_->recipients()));
+        to_->setText("收件人: " + TextCoding::joined(composer_->recipients(), ","));
         body_->setText(composer_->body());
     }
 
@@ -158,7 +150,8 @@ void MFMessageComposeViewController::finish(MessageComposeResult result)
     }
     finished_ = true;
     Outbox::shared().record("message",
-        {{"recipients", joined(recipients_)}, {"body", body_}, {"result", resultName(result)}});
+        {{"recipients", TextCoding::joined(recipients_, ",")}, {"body", body_},
+            {"result", resultName(result)}});
     const auto keep = weak_from_this().lock();
     if (MFMessageComposeViewControllerDelegate* delegate = delegate_.get()) {
         delegate->messageComposeViewControllerDidFinishWithResult(*this, result);

@@ -1,5 +1,6 @@
 #include "App/ConfigRules.h"
 
+#include "Foundation/TextCoding.h"
 #include "Socket/ServerInfo.h"
 #include "Socket/ServerInfoList.h"
 
@@ -154,14 +155,6 @@ constexpr ConfigRule kRules[] = {
         aboutPageLines, "two lines, neither blank"},
 };
 
-std::string joined(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : ",") + items[i];
-    return text;
-}
-
 std::string_view formName(Config::Form form)
 {
     switch (form) {
@@ -199,7 +192,7 @@ std::string firstProblem(const Config& config)
         }
         const std::vector<std::string> values = config.list(rule.key);
         if (!rule.accepts(values)) {
-            return spokenName(rule.key) + " \"" + joined(values) + "\" (from " +
+            return spokenName(rule.key) + " \"" + TextCoding::joined(values, ",") + "\" (from " +
                 config.origin(rule.key) + ") cannot be used" + give;
         }
     }

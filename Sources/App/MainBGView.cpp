@@ -4,6 +4,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesCategoryTree.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
@@ -163,28 +164,9 @@ void MainBGView::responseProductCategroy(const void*)
 
 std::vector<std::string> MainBGView::marketNamesOf(const PlistValue::Dict& categories)
 {
-    const auto names = categories.find("Name");
-    const auto counts = categories.find("ClassID");
-    if (names == categories.end() || counts == categories.end() || !names->second.array() ||
-        !counts->second.array())
-        return {};
-    const PlistValue::Array& nameList = *names->second.array();
-    const PlistValue::Array& countList = *counts->second.array();
-    const std::size_t size = std::min(nameList.size(), countList.size());
-    const auto entriesUnder = [&](std::size_t i) {
-        return std::size_t(std::max<int64_t>(countList[i].intValue(), 0));
-    };
-    // Steps over an entry and its own entries.
-    const auto next = [&](std::size_t i) { return i + entriesUnder(i) + 1; };
     std::vector<std::string> markets;
-    for (std::size_t i = 0; i < size; i = next(i)) {
-        if (nameList[i].stringValue() != "商品市场")
-            continue;
-        std::size_t child = i + 1;
-        for (std::size_t n = 0; n < entriesUnder(i) && child < size; ++n, child = next(child))
-            markets.push_back(nameList[child].stringValue());
-        break;
-    }
+    for (const std::size_t row : FuturesCategoryTree::marketRows(categories))
+        markets.push_back(categories.at("Name").array()->at(row).stringValue());
     return markets;
 }
 

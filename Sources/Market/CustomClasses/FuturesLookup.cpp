@@ -1,20 +1,20 @@
 #include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesCategoryTree.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 // The futures category tree of the category answer: five parallel columns, one entry per node in
-// the answer's order, numbers held as texts. The commodity market is looked for at every second
-// entry; the nodes under it are walked by skipping each node's children. Every index is checked
-// against the columns, so a tree cut short ends the walk with nothing found.
+// the answer's order, numbers held as texts. The markets are those the start-up takes from the
+// same tree, and only as many as it took are looked through. Every index is checked against the
+// columns, so a tree cut short ends the walk with nothing found.
 
 namespace {
-
-constexpr const char* kCommodityMarket = "商品市场";
 
 class CategoryColumns {
 public:
@@ -72,26 +72,14 @@ private:
     const PlistValue::Array &names_, &displayTypes_, &kinds_, &nodeTypes_, &classIds_;
 };
 
-// The index of the first node under the commodity market.
-std::optional<std::size_t> commodityNodes(const CategoryColumns& columns)
+// The row of the market of the name among the first `known` markets of the tree.
+std::optional<std::size_t> findMarket(const PlistValue::Dict& tree, const CategoryColumns& columns,
+    std::size_t known, const std::string& name)
 {
-    for (std::size_t i = 0; i < columns.size(); i += 2) {
-        if (columns.name(i) == kCommodityMarket)
-            return i + 1;
-    }
-    return std::nullopt;
-}
-
-// The node of the name, walking at most `steps` nodes from `from`.
-std::optional<std::size_t> findCategory(
-    const CategoryColumns& columns, std::size_t from, std::size_t steps, const std::string& name)
-{
-    std::size_t i = from;
-    for (std::size_t step = 0; step < steps && i < columns.size(); ++step) {
-        if (columns.name(i) == name)
-            return i;
-        const int32_t children = columns.classId(i);
-        i += children > 0 ? std::size_t(children) + 1 : 1;
+    const std::vector<std::size_t> markets = FuturesCategoryTree::marketRows(tree);
+    for (std::size_t n = 0; n < std::min(known, markets.size()); ++n) {
+        if (markets[n] < columns.size() && columns.name(markets[n]) == name)
+            return markets[n];
     }
     return std::nullopt;
 }
@@ -104,12 +92,10 @@ int32_t getFuturesInfo(const std::string& categoryName)
     if (engine.futuresProducts().dicProductCategory.empty() ||
         engine.futuresProducts().pdtMarketArray.empty())
         return 0;
-    const CategoryColumns columns(engine.futuresProducts().dicProductCategory);
-    const std::optional<std::size_t> first = commodityNodes(columns);
-    const std::optional<std::size_t> found = first
-        ? findCategory(
-              columns, *first, engine.futuresProducts().pdtMarketArray.size(), categoryName)
-        : std::nullopt;
+    const PlistValue::Dict& tree = engine.futuresProducts().dicProductCategory;
+    const CategoryColumns columns(tree);
+    const std::optional<std::size_t> found =
+        findMarket(tree, columns, engine.futuresProducts().pdtMarketArray.size(), categoryName);
     if (!found)
         return 0;
     std::size_t i = *found;

@@ -72,6 +72,40 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     EXPECT_TRUE(e.futuresProducts().dicThirdCategory.empty());
 }
 
+// The commodity market is found wherever the rows before it end, its markets by their own rows.
+TEST_F(FuturesLookup, FindsEveryMarketWhereverTheCommodityMarketStands)
+{
+    struct Market {
+        std::string name;
+        int classId;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Node> tree;
+        std::vector<Market> markets;
+    };
+    const Case cases[] = {
+        {"after one row",
+            {{"股票", 0, 0, 0, 0}, {"商品市场", 0, 0, 0, 2}, {"上海期货", 2, 7, 1, 2},
+                {"铜", 3, 8, 0, 101}, {"铝", 3, 8, 0, 102}, {"大连商品", 4, 17, 0, 200}},
+            {{"上海期货", 101}, {"大连商品", 200}}},
+        {"after a market of two rows",
+            {{"金融市场", 0, 0, 0, 2}, {"股指", 1, 1, 0, 0}, {"国债", 1, 1, 0, 0},
+                {"商品市场", 0, 0, 0, 3}, {"郑州商品", 2, 9, 1, 1}, {"白糖", 3, 9, 0, 301},
+                {"上海期货", 2, 7, 1, 2}, {"铜", 3, 8, 0, 101}, {"铝", 3, 8, 0, 102},
+                {"大连商品", 4, 17, 0, 200}},
+            {{"郑州商品", 301}, {"上海期货", 101}, {"大连商品", 200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holdTree(c.tree, c.markets.size());
+        for (const Market& market : c.markets) {
+            EXPECT_EQ(getFuturesInfo(market.name), market.classId) << market.name;
+            EXPECT_EQ(DataEngine::Instance().futuresProducts().prodcutListTile, market.name);
+        }
+    }
+}
+
 TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
 {
     struct Case {
@@ -84,8 +118,6 @@ TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
         {"unknown name", kTree, 2, "郑州商品"},
         {"walk limited by the market count", kTree, 1, "大连商品"},
         {"no market list", kTree, 0, "上海期货"},
-        {"commodity market at an odd position",
-            {{"x", 0, 0, 0, 0}, {"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 0, 5}}, 2, "上海期货"},
         {"third level past the end",
             {{"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 1, 4}, {"铜", 3, 8, 0, 101}}, 2,
             "上海期货"},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 TEST(Contacts, ReadsNamesNumbersAddressesAndBirthdaysFromCards)
 {
     const std::string cards =
@@ -33,6 +36,10 @@ TEST(Contacts, AFileThatIsNoAddressBookSaysWhyAndLeavesTheBookEmpty)
     TempDir dir;
     const std::string big = dir.file("big.vcf");
     ASSERT_TRUE(FileIO::write(big, std::string(Contacts::kMaxFileBytes + 1, 'A'), false));
+    // Gigabytes of nothing on disk: refused by its size alone.
+    const std::string sparse = dir.file("sparse.vcf");
+    ASSERT_TRUE(FileIO::write(sparse, "", false));
+    std::filesystem::resize_file(sparse, std::uintmax_t(8) << 30);
     const std::string text = dir.file("notes.txt");
     ASSERT_TRUE(FileIO::write(text, "name: Li Na\nphone: 13900139000\n", false));
     const std::string nameless = dir.file("nameless.vcf");
@@ -45,6 +52,7 @@ TEST(Contacts, AFileThatIsNoAddressBookSaysWhyAndLeavesTheBookEmpty)
         {dir.file("missing.vcf"), "cannot be read: No such file or directory"},
         {dir.path(), "cannot be read: Is a directory"},
         {big, "larger than 4194304 bytes"},
+        {sparse, "larger than 4194304 bytes"},
         {text, "not a vCard file"},
         {nameless, "not a vCard file"},
     };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -102,6 +103,27 @@ TEST(FileIOTest, ReadOfAMissingFileIsNullopt)
     EXPECT_FALSE(FileIO::read(dir.file("absent")));
     ASSERT_TRUE(FileIO::write(dir.file("empty"), "", false));
     EXPECT_EQ(FileIO::read(dir.file("empty")), "");
+}
+
+// A file above the limit is refused by its size, a sparse one of gigabytes without reading it;
+// what has no size (a device) is read no further than a byte past the limit.
+TEST(FileIOTest, AReadWithALimitRefusesALargerFile)
+{
+    const TempDir dir;
+    constexpr size_t kLimit = 1000;
+    const std::string fits = dir.file("fits");
+    ASSERT_TRUE(FileIO::write(fits, std::string(kLimit, 'a'), false));
+    const std::string over = dir.file("over");
+    ASSERT_TRUE(FileIO::write(over, std::string(kLimit + 1, 'a'), false));
+    const std::string sparse = dir.file("sparse");
+    ASSERT_TRUE(FileIO::write(sparse, "", false));
+    std::filesystem::resize_file(sparse, std::uintmax_t(8) << 30);
+    EXPECT_EQ(FileIO::readUnlogged(fits, kLimit), std::string(kLimit, 'a'));
+    for (const std::string& path : {over, sparse, std::string("/dev/zero")}) {
+        errno = 0;
+        EXPECT_EQ(FileIO::readUnlogged(path, kLimit), std::nullopt) << path;
+        EXPECT_EQ(errno, EFBIG) << path;
+    }
 }
 
 TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,23 @@ TEST(TextCodingTest, ScanHex)
         EXPECT_EQ(TextCoding::scanHex(c.text, value), c.scanned) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
+}
+
+// A separator stands between each two items, empty ones included, and nowhere else.
+TEST(TextCodingTest, Joined)
+{
+    struct Case {
+        std::vector<std::string> items;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"a"}, "a"},
+        {{"a", "b", "c"}, "a, b, c"},
+        {{"", "b", ""}, ", b, "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextCoding::joined(c.items, ", "), c.text) << c.text;
 }
 
 }  // namespace
