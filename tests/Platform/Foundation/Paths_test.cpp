@@ -15,9 +15,13 @@
 
 namespace {
 
+// Each case starts from the default folders, whatever a case run before it in the same process
+// looked up or set.
 class PathsTest : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override { useDefaultFolders(); }
+    void TearDown() override { useDefaultFolders(); }
+    static void useDefaultFolders()
     {
         Paths::setDocumentsDirectory("");
         Paths::setResourcesDirectory("");
