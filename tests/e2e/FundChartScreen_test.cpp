@@ -363,6 +363,22 @@ TEST_F(FundNewsListScreen, ANoDataAnswerDrawsTheNoDataTextUntilTheNewsCome)
     EXPECT_TRUE(contains(texts, "标题"));
 }
 
+// The announcements held are of the fund they were asked for: once another fund is shown, the
+// list draws none of them.
+TEST_F(FundNewsListScreen, TheAnnouncementsOfAnotherFundAreNotDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_FALSE(e->funds().openfundnewslist.empty());
+    e->openFundOfRow(1, fundRow(1).code, fundRow(1).name);
+    OpenFundNewsListView& list = news->newsList();
+    EXPECT_EQ(list.getDataCount(), 0);
+    const std::vector<std::string> drawn = textsOf(list);
+    for (const auto& held : e->funds().openfundnewslist)
+        EXPECT_FALSE(contains(drawn, held->getTitleString())) << held->getTitleString();
+}
+
 TEST_F(FundNewsListScreen, LeavingTheNewsListLetsTheNewsGo)
 {
     ASSERT_NO_FATAL_FAILURE(openFund(0));

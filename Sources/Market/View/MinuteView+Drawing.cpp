@@ -23,6 +23,14 @@ namespace {
 // half's edge.
 constexpr float kZDJSLimit = 120;
 
+// The up/down counts of the index shown; none while another index's are held.
+const ZDJSItem* shownUpDownCounts()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    const ImportantIndexState& held = engine.importantIndexes();
+    return held.upDownOwner.isOf(engine.security().stk_code) ? held.adjsItemList.get() : nullptr;
+}
+
 int drawnPointCount(const StkMinute& minute)
 {
     return std::min(int(minute.mins.size()), MinuteView::minutePointCount());
@@ -67,7 +75,7 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
 
 bool MinuteView::holdsZDJS()
 {
-    const auto& zdjs = DataEngine::Instance().importantIndexes().adjsItemList;
+    const ZDJSItem* zdjs = shownUpDownCounts();
     return zdjs != nullptr && !zdjs->zdjsData.empty();
 }
 
@@ -208,7 +216,7 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
 
 void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& zdjs = DataEngine::Instance().importantIndexes().adjsItemList;
+    const ZDJSItem* zdjs = shownUpDownCounts();
     if (zdjs == nullptr) {
         return;
     }

@@ -8,9 +8,12 @@
 
 namespace {
 
+// The announcements held, when they are the shown fund's; none while another fund's are held.
 const DataEngine::RefList<OpenFundNewsItem>& news()
 {
-    return DataEngine::Instance().funds().openfundnewslist;
+    static const DataEngine::RefList<OpenFundNewsItem> none;
+    const FundState& funds = DataEngine::Instance().funds();
+    return funds.newsOwner.isOf(funds.openfund_code) ? funds.openfundnewslist : none;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "Market/DataProvider/StkMinute.h"
 #include "Market/View/BuySellView.h"
 #include "Market/View/DelegateQueueView.h"
 #include "Market/View/L2BaseInfoView.h"
@@ -48,8 +47,7 @@ struct Held {
     {
         const DataEngine& e = DataEngine::Instance();
         const auto& l2 = e.level2();
-        const auto& minute = e.security().stk_minute;
-        return {e.security().securitystaticlist && minute && !minute->mins.empty(),
+        return {e.security().securitystaticlist && e.holdsMinuteTrendOf(e.security().stk_code),
             l2.capitalinfoitem != nullptr, !l2.minddx_ddx.empty() && l2.minddx_count > 0,
             l2.mindiffer_count > 0, !l2.level2minbuysellvollist.empty(),
             e.orderBook().buyselldata && l2.l2exbuysellinfo, l2.level2catter != nullptr};

@@ -62,7 +62,8 @@ void MinuteDPViewController::processRefresh(bool full)
     const std::string code = e.security().stk_code;
     if (code.empty())
         return;
-    const bool hasPoints = holdsTrend && !e.security().stk_minute->mins.empty();
+    // The minute trend and the up/down counts go on from the points of the index shown only.
+    const bool hasPoints = e.holdsMinuteTrendOf(code);
     RequestGroup group(e, QueueStart::Keep);
     e.requestIndex();
     if (full || !holdsTrend) {

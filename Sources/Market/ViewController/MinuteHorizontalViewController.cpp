@@ -49,11 +49,6 @@ constexpr std::array<SeriesItem, 3> kSeriesItems = {{
     {"买卖总量", MinuteFullScreenView::BuySellVolume},
 }};
 
-bool holdsMinutePoints(const DataEngine& e)
-{
-    return e.security().stk_minute != nullptr && !e.security().stk_minute->mins.empty();
-}
-
 }  // namespace
 
 std::shared_ptr<MinuteChartBase> MinuteHorizontalViewController::makeChart(const Rect& frame)
@@ -221,7 +216,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
     }
     if (pane != MinuteFullScreenView::Volume)
         e.requestCapitalInfo(code);
-    if (!full && holdsMinutePoints(e)) {
+    if (!full && e.holdsMinuteTrendOf(code)) {
         e.requestMargMinute();
     } else {
         if (ScreenNavigator::active().memory().list_infoMine)

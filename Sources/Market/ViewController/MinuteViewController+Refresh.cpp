@@ -73,7 +73,7 @@ void MinuteViewController::processRefresh(bool full)
     }
     if (code.empty())
         return;
-    const bool hasPoints = holdsMinutePoints(e) && !e.security().stk_minute->mins.empty();
+    const bool hasPoints = e.holdsMinuteTrendOf(code);
     RequestGroup group(e, QueueStart::Keep);
     if ((full || summaryShown || !holdsMinutePoints(e)) &&
         (!e.security().securitystaticlist || full))

@@ -5,6 +5,7 @@
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
+#include "Market/DataProvider/MarketAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using MarketAnswerFixtures::upDownCounts;
 
 struct IndexRow {
     std::string code;
@@ -39,15 +41,6 @@ Bytes importantIndexes(int16_t total, const std::vector<IndexRow>& rows)
             .i32(r.average);
         body.i32(r.totalAmount).i32(r.percent).i32(r.pe).i16(r.sort);
     }
-    return body.bytes();
-}
-
-Bytes upDownCounts(const std::vector<int8_t>& values)
-{
-    AnswerBody body;
-    body.i16(int16_t(values.size()));
-    for (int8_t v : values)
-        body.i8(v);
     return body.bytes();
 }
 
@@ -198,7 +191,9 @@ TEST_F(ImportantIndexAnswers, RequestsCarryTheirWindowAndKind)
 {
     e->requestImportantIndex(20, 300);
     e->requestZDJSData("SH000001", 0);
-    e->requestZDJSData("SZ399001", 240);
+    // The values after the minute points held go on from the index's own series only.
+    EngineInternals::holdAsOf(EngineInternals::importantIndexes(*e).upDownOwner, "SH000001");
+    e->requestZDJSData("SH000001", 240);
     e->requestZDJSData(std::string(300, 'S'), 1);  // does not fit the body
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes& indexes = EngineInternals::requestQueue(*e)[0]->data;

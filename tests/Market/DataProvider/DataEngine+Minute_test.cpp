@@ -145,6 +145,7 @@ TEST_F(MinuteTrendAnswers, RequestsCarryTheCodeAndTheStartIndex)
     e->requestMargMinute();  // no static record: nothing is sent
     EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
     EngineInternals::security(*e).securitystaticlist->code = "SH600000";
+    EngineInternals::security(*e).minuteTrendCode = "SH600000";  // the trend held is its own
     e->requestMargMinute();
     e->requestMinute("SZ000001");
     EXPECT_EQ(e->security().stk_minute, nullptr);

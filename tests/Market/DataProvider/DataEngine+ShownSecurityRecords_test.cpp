@@ -3,14 +3,22 @@
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
+#include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
+#include "Market/DataProvider/MarketAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/Quote/SecurityOpening.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/ShownRecord.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/ZDJSItem.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +89,17 @@ void askSectorAttention(DataEngine& e, const std::string& code)
     e.requestAttentionTrendPlate(code, 30, false);
 }
 
+void askUpDownCounts(DataEngine& e, const std::string& code)
+{
+    e.requestZDJSData(code, 0);
+}
+
+int upDownValues(const DataEngine& e)
+{
+    const auto& series = e.importantIndexes().adjsItemList;
+    return series ? int(series->zdjsData.size()) : 0;
+}
+
 int tenLevelRows(const DataEngine& e)
 {
     return e.level2().l2exbuysellinfo ? e.level2().l2exbuysellinfo->count : 0;
@@ -139,6 +158,13 @@ const std::vector<ShownRecord>& shownRecords()
             marks::plateTrend("BK0002", "保险", 2, twoDays),
             [](const DataEngine& e) { return int(e.attention().plantAttentionTrendList.size()); },
             2},
+        {"index up/down counts", askUpDownCounts, nullptr, 2965, 0,
+            MarketAnswerFixtures::upDownCounts({1, 2, 3}), MarketAnswerFixtures::upDownCounts({4}),
+            upDownValues, 1},
+        {"fund announcements", ask<&DataEngine::requestOpenNewsList>, nullptr, 2320, 0,
+            FundAnswerFixtures::newsList({{1, "季度报告"}, {2, "分红公告"}}),
+            FundAnswerFixtures::newsList({{3, "基金经理变更公告"}}),
+            [](const DataEngine& e) { return int(e.funds().openfundnewslist.size()); }, 1},
     };
     return records;
 }
@@ -148,7 +174,7 @@ void open(DataEngine& e, const std::string& code)
     e.openSecurity({.code = code, .name = code});
 }
 
-// What the Level-2 and attention pages forget when they are cleared for another security.
+// What the chart, Level-2, attention and fund news pages forget when they are cleared for another security.
 void forgetShownRecords(DataEngine& e)
 {
     e.forgetLevel2MinuteSeries();
@@ -158,6 +184,8 @@ void forgetShownRecords(DataEngine& e)
     e.forgetLevel2Scatter();
     e.forgetStockScatter();
     e.forgetAttentionTrends();
+    e.forgetFundNews();
+    e.forgetShown({DataEngine::ShownRecord::MinuteTrend, DataEngine::ShownRecord::UpDownCounts});
 }
 
 // The user walks on while a request for the security shown is in flight: its late answer is
@@ -297,9 +325,23 @@ const std::vector<RefreshedRecord>& refreshedRecords()
     const auto fromStart = [](const std::string& code) { return codeThen(code, {{0, 4}}); };
     const auto thirtyDays = [](const std::string& code) { return codeThen(code, {{30, 2}}); };
     static const std::vector<RefreshedRecord> records = {
+        {"minute trend", ask<&DataEngine::requestMinute>, 2201,
+            MarketAnswerFixtures::minute(1000, MarketAnswerFixtures::morning(3)),
+            [](DataEngine& e, const std::string&) { e.requestMargMinute(); }, fromStart,
+            [](const DataEngine& e) {
+                return e.security().stk_minute ? int(e.security().stk_minute->mins.size()) : 0;
+            }},
         {"minute DDX", ask<&DataEngine::requestLevel2MinDDX>, 2922, runningDDX({10, 20, 30}),
             [](DataEngine& e, const std::string&) { e.requestMargLevel2MinDDX(); }, fromStart,
             minuteDDXPoints},
+        // The index chart asks for the values after the minute points of the index shown.
+        {"index up/down counts", askUpDownCounts, 2965,
+            MarketAnswerFixtures::upDownCounts({1, 2, 3}),
+            [](DataEngine& e, const std::string& code) { e.requestZDJSData(code, 3); },
+            [](const std::string& code) {
+                return codeThen(code, {{0, 2}});
+            },
+            upDownValues},
         {"order-count difference", ask<&DataEngine::requestLevel2MinDiffer>, 2923,
             differences({1, 2, 3}),
             [](DataEngine& e, const std::string&) { e.requestMargLevel2MinDiffer(); }, fromStart,

@@ -66,6 +66,16 @@ inline std::vector<uint8_t> staticData(const Static& s = {})
     return body.bytes();
 }
 
+// An index's up/down count series (one signed byte a minute).
+inline std::vector<uint8_t> upDownCounts(const std::vector<int8_t>& values)
+{
+    AnswerBody body;
+    body.i16(int16_t(values.size()));
+    for (int8_t v : values)
+        body.i8(v);
+    return body.bytes();
+}
+
 inline std::vector<uint8_t> securityDynamic(uint8_t flag, int16_t levels)
 {
     AnswerBody body;

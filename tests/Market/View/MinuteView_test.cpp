@@ -43,6 +43,19 @@ const RangeCase kRanges[] = {
     {"UntradedStockTakesTenPercent", 1, 1000, 1000, 1000, {{1000, 1000, 0}}, 1100, 900},
 };
 
+const std::string kShownIndex = "SH000001";
+
+// Up/down counts held as the shown index's.
+void holdUpDownCounts(std::vector<int32_t> values)
+{
+    DataEngine& e = DataEngine::Instance();
+    EngineInternals::security(e).stk_code = kShownIndex;
+    ImportantIndexState& held = EngineInternals::importantIndexes(e);
+    held.adjsItemList = std::make_shared<ZDJSItem>();
+    held.adjsItemList->zdjsData = std::move(values);
+    EngineInternals::holdAsOf(held.upDownOwner, kShownIndex);
+}
+
 }  // namespace
 
 class MinuteViewRangeTest : public MinuteViewTest, public testing::WithParamInterface<RangeCase> {};
@@ -219,8 +232,7 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
 {
     holdSecurity(0, 2000, 0, 0);
     holdDay(5, 2000, 2000, 10);
-    EngineInternals::importantIndexes(engine()).adjsItemList = std::make_shared<ZDJSItem>();
-    EngineInternals::importantIndexes(engine()).adjsItemList->zdjsData = {0, 120, 127, -120, -127};
+    holdUpDownCounts({0, 120, 127, -120, -127});
     auto view = addChart({0, 0, 320, 300});
     view->responseMinute(0);
     const RecordingContext drawn = record(*view);
@@ -241,14 +253,31 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
     EXPECT_EQ(ends, (std::vector<double>{53, 52, 156, 157}));
 }
 
+// Another index's up/down counts, left held after a walk, draw nothing on the index shown.
+TEST_F(MinuteViewTest, AnotherIndexsAdvanceDeclineBarsAreNotDrawn)
+{
+    holdSecurity(0, 2000, 0, 0);
+    holdDay(5, 2000, 2000, 10);
+    holdUpDownCounts({0, 120, 127, -120, -127});
+    EngineInternals::security(engine()).stk_code = "SZ399001";
+    auto view = addChart({0, 0, 320, 300});
+    view->responseMinute(0);
+    const RecordingContext drawn = record(*view);
+    const Color rise = *ColorConstant::Instance().getColorWith("clrRise");
+    const Color fall = *ColorConstant::Instance().getColorWith("clrkfall");
+    EXPECT_TRUE(std::ranges::none_of(drawn.operations(), [&](const auto& operation) {
+        return operation.kind == RecordingContext::Kind::StrokePath &&
+            (operation.color == rise || operation.color == fall);
+    }));
+}
+
 // The bars fill the middle half of the price pane, where the labels of the quarter and the
 // previous close stand: the bars are drawn last, over the labels.
 TEST_F(MinuteViewTest, AdvanceDeclineBarsStandOverTheIndexLabels)
 {
     holdSecurity(0, 2000, 0, 0);
     holdDay(200, 2000, 2000, 10);
-    EngineInternals::importantIndexes(engine()).adjsItemList = std::make_shared<ZDJSItem>();
-    engine().importantIndexes().adjsItemList->zdjsData.assign(200, 100);
+    holdUpDownCounts(std::vector<int32_t>(200, 100));
     auto view = addChart({0, 0, 320, 300});
     view->responseMinute(0);
     const RecordingContext drawn = record(*view);

@@ -130,7 +130,9 @@ void FundFacet::requestOpenFundDetail(std::string_view code)
 
 void FundFacet::requestOpenNewsList(std::string_view code)
 {
-    EngineSteps::engine(*this).sendCodeRequest(MessageType::kOpenFundNewsList, code, kRequestRoom);
+    DataEngine& e = EngineSteps::engine(*this);
+    e.funds_->state_.newsOwner.ask(code);
+    e.sendCodeRequest(MessageType::kOpenFundNewsList, code, kRequestRoom);
 }
 
 void FundFacet::requestOpenNewsCentent(int32_t newsId)
@@ -279,8 +281,9 @@ bool FundFamily::parseOpenNewsList(const uint8_t* data, int length)
         row.newsid = reader.readI32();
         row.title = reader.readText(kTextField);
     };
-    return replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow,
-        state_.openfundnewslist);
+    return settled(state_.newsOwner,
+        replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow,
+            state_.openfundnewslist));
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.

@@ -19,7 +19,7 @@ const AnswerRoute kRoutes[] = {
     {MessageType::kOpenFundShares, Plain, 0, body<&FundFamily::parseOpenFundShares>, with0<&O::fireOpenFundShares>, "--解析开放式基金份额变动--", nullptr, nullptr, ownedBy<FundFamily, &FundState::sharesOwner>},
     {MessageType::kOpenFundStruct, Plain, 0, body<&FundFamily::parseOpenFundStruct>, with0<&O::fireOpenFundStruct>, "--解析开放式基金持有人结构--", nullptr, nullptr, ownedBy<FundFamily, &FundState::structOwner>},
     {MessageType::kOpenFundDetail, Plain, 0, body<&FundFamily::parseOpenFundDetail>, with0<&O::fireOpenFundDetail>, "--解析开放式基金概述--", nullptr, nullptr, ownedBy<FundFamily, &FundState::detailOwner>},
-    {MessageType::kOpenFundNewsList, Plain, 0, body<&FundFamily::parseOpenNewsList>, with0<&O::fireOpenNewsList>, "--解析开放式基金新闻列表--"},
+    {MessageType::kOpenFundNewsList, Plain, 0, body<&FundFamily::parseOpenNewsList>, with0<&O::fireOpenNewsList>, "--解析开放式基金新闻列表--", nullptr, nullptr, ownedBy<FundFamily, &FundState::newsOwner>, lastAskedFor},
     {MessageType::kOpenFundNewsText, Plain, 0, body<&FundFamily::parseOpenNewsCentent>, with0<&O::fireOpenNewsCentent>, "--解析开放式基金新闻--"},
 };
 // clang-format on

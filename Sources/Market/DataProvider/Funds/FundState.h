@@ -37,5 +37,8 @@ struct FundState {
     // and it is credited as the trend's is, so that both are the one chart's).
     RecordOwner infoOwner, trendOwner, detailOwner, holdOwner, sharesOwner, structOwner;
     std::vector<std::shared_ptr<OpenFundNewsItem>> openfundnewslist;
+    // Whose fund the announcements held are: the fund their request named (the answer carries no
+    // code).
+    RecordOwner newsOwner;
     std::string news_title, news_content;
 };

@@ -84,10 +84,13 @@ bool ImportantIndexFamily::parseImportantIndex(const uint8_t* data, int length)
     return true;
 }
 
-// A position of 0 asks for the whole series; any other for the values from there on.
+// A position of 0 asks for the whole series; any other for the values from there on, only while
+// the series held is the index's, else the index's whole series.
 void ImportantIndexFacet::requestZDJSData(std::string_view code, int16_t wPos)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    if (!e.importantIndexes().upDownOwner.isOf(code))
+        wPos = 0;
     uint8_t packet[WireFormat::kHeaderSize + kRequestRoom] = {};
     const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kRequestRoom);
     const int written = DataEngine::writeString(code, body.first(kRequestRoom - sizeof wPos));
@@ -98,6 +101,7 @@ void ImportantIndexFacet::requestZDJSData(std::string_view code, int16_t wPos)
     WireFormat::storeLE<uint16_t>(&body[std::size_t(written)], uint16_t(wPos));
     const int bodyLength = written + int(sizeof wPos);
     DataEngine::setHeader(packet, MessageType::kUpDownCounts, uint16_t(bodyLength));
+    e.importantIndexes_->noteUpDownRequest(code);
     e.builderTag(wPos != 0 ? 1 : 0, MessageType::kUpDownCounts);
     e.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
@@ -108,6 +112,11 @@ void ImportantIndexFacet::requestZDJSData(std::string_view code, int16_t wPos)
 // minute and reads every value sent. Without a held series the answer starts a new one.
 bool ImportantIndexFamily::parseZDJSData(const uint8_t* data, int length, bool isMarge)
 {
+    if (isMarge && state_.adjsItemList && !state_.upDownOwner.answerAddsToHeld()) {
+        hylog("answer %d dropped: the up/down series held is of another index",
+            MessageType::kUpDownCounts);
+        return false;
+    }
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = rowCount(reader);
     const std::span<const uint8_t> bytes = reader.readBytes(std::size_t(count));
@@ -124,5 +133,6 @@ bool ImportantIndexFamily::parseZDJSData(const uint8_t* data, int length, bool i
     series->curPos = int32_t(values.size());
     hylog("curPos = %d", series->curPos);
     state_.adjsItemList = series;
+    state_.upDownOwner.settle();
     return true;
 }

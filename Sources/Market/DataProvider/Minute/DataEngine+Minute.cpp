@@ -65,12 +65,13 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
 
 }  // namespace
 
-// Asks for the whole minute trend (dropping the held one) or for what changed since the
-// points held, sent only while a static record and a trend are held.
+// Asks for the whole minute trend of a security (dropping the held one), or for what changed
+// since the points held: only while they are of the static record's security, else for that
+// security's whole trend, never for the points after another security's.
 void SecurityFacet::requestMinute(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
-    e.security_->forgetMinuteTrend();
+    e.security_->askWholeMinuteTrend(code);
     sendMinuteRequest(e, code, 0, 0);
 }
 
@@ -80,7 +81,16 @@ void SecurityFacet::requestMargMinute()
     const SecurityState& held = e.security();
     if (!held.securitystaticlist || !held.stk_minute)
         return;
-    sendMinuteRequest(e, held.securitystaticlist->code, int32_t(held.stk_minute->mins.size()), 1);
+    const std::string& code = held.securitystaticlist->code;
+    if (!holdsMinuteTrendOf(code))
+        return requestMinute(code);
+    sendMinuteRequest(e, code, int32_t(held.stk_minute->mins.size()), 1);
+}
+
+bool SecurityFacet::holdsMinuteTrendOf(std::string_view code) const
+{
+    const SecurityState& held = security();
+    return held.stk_minute && !held.stk_minute->mins.empty() && held.minuteTrendCode == code;
 }
 
 // Fills the gaps of the held trend in place as its chart draws it (a price or average of 0

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
 
 #include <cstdint>
+#include <string_view>
 
 class DataEngine;
 
@@ -15,6 +16,9 @@ public:
     static ImportantIndexFamily& of(DataEngine& e);
 
     const ImportantIndexState& state() const { return state_; }
+    // The owner of the up/down series, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner ImportantIndexState::*owner) { return state_.*owner; }
+    void noteUpDownRequest(std::string_view code) { state_.upDownOwner.ask(code); }
 
     bool parseImportantIndex(const uint8_t* data, int length);
     // With isMarge and a series held, the first value rewrites the last one held and the rest

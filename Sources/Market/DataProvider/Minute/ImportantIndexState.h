@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/DataProvider/RecordOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,4 +15,7 @@ struct ImportantIndexState {
     std::vector<std::shared_ptr<ImportantaIndexListItem>> importantIndexList;
     int32_t iptIndexlistCount = 0;
     std::shared_ptr<ZDJSItem> adjsItemList;
+    // Whose index the up/down series held is: the index its request named (the answer carries
+    // no code).
+    RecordOwner upDownOwner;
 };

@@ -65,7 +65,7 @@ const AnswerRoute kRoutes[] = {
          hylog("%s", a.tagType == 1 ? "--请求增量上证指数/深证指数涨跌家数目--" : "--请求全量上证指数/深证指数涨跌家数目--");
          return true;
      },
-     with0<&O::fireZDJS>},
+     with0<&O::fireZDJS>, nullptr, nullptr, nullptr, ownedBy<ImportantIndexFamily, &ImportantIndexState::upDownOwner>, lastAskedFor},
 };
 // clang-format on
 

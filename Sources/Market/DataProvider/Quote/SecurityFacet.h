@@ -18,6 +18,8 @@ public:
     // ---- Minute trend (Minute/DataEngine+Minute.cpp) ----
     void requestMinute(std::string_view code);
     void requestMargMinute();
+    // Whether minute points of the security are held: only they go on from what is held.
+    bool holdsMinuteTrendOf(std::string_view code) const;
     void completeMinuteTrend();
 
     // ---- Dynamic quote (DataEngine+DynamicQuote.cpp) ----

@@ -51,6 +51,12 @@ public:
     void forgetDynamic() { state_.securitydynamiclist.reset(); }
     void forgetQuote() { state_.stk_dynamic.reset(); }
     void forgetMinuteTrend() { state_.stk_minute.reset(); }
+    // The held trend is dropped and the next one asked for is code's.
+    void askWholeMinuteTrend(std::string_view code)
+    {
+        state_.stk_minute.reset();
+        state_.minuteTrendCode = code;
+    }
     void completeMinuteTrend();
 
 private:

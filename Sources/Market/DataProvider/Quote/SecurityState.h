@@ -28,5 +28,8 @@ struct SecurityState {
     std::shared_ptr<SecurityDynamic> securitydynamiclist;
     std::shared_ptr<Stkdynamic> stk_dynamic;
     std::shared_ptr<StkMinute> stk_minute;
+    // The security the latest whole minute trend was asked for: the trend held, whose answers
+    // carry no code, is that one's.
+    std::string minuteTrendCode;
     uint16_t minLineDspNum = 0;
 };
