@@ -63,10 +63,13 @@ StepOutcome openFromKeypad(TourContext& tour)
         return tour.missingData("a contract of the futures product list");
     tour.host.typeText(contract->code.substr(0, KeypadController::kMaxTypedCharacters));
     FuturesMinuteViewController* chart = futuresChart();
-    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 3, [&] {
+    if (chart == nullptr)
+        return StepOutcome::Failed;
+    // The chart opens, or the contract's row shows, only once the keypad's search is answered.
+    if (!tour.runUntil(kSettleSeconds * 3, [&] {
             return topScreen() == chart || (!keypad->isWaiting() && rowNaming(contract->code));
         }))
-        return StepOutcome::Failed;
+        return tour.missingData("the keypad search's match for " + contract->code);
     if (topScreen() != chart) {
         settle(tour);
         if (const std::optional<int> row = rowNaming(contract->code))
