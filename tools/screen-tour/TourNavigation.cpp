@@ -1,9 +1,11 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/MinuteView.h"
@@ -51,6 +53,13 @@ void checkMinuteChartRange(TourContext& tour, const MinuteView& chart)
         tour,
         [shown = &chart] { return std::pair(shown->priceminvalue(), shown->prciemaxvalue()); },
         dynamicLastPrice);
+}
+
+bool holdsMinuteValuesOf(const std::string& contract)
+{
+    const TickState& ticks = DataEngine::Instance().ticks();
+    return ticks.securityminvallist && !ticks.securityminvallist->minvallist.empty() &&
+        ticks.minuteValuesOwner.isOf(contract);
 }
 
 std::optional<int32_t> dynamicLastPrice()

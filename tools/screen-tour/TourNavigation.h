@@ -61,6 +61,9 @@ void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t
     std::function<std::optional<int32_t>()> lastPrice);
 // The same for a chart screen's time-share chart, over the dynamic answer's last price.
 void checkMinuteChartRange(TourContext& tour, const MinuteView& chart);
+// Whether the engine holds minute values, and those of the futures contract: the futures charts
+// draw no other contract's.
+bool holdsMinuteValuesOf(const std::string& contract);
 // The last price of the current security's dynamic answer (what the stock and index charts
 // read) and of its security quote answer (what the futures charts read); none before either.
 std::optional<int32_t> dynamicLastPrice();

@@ -158,10 +158,10 @@ bool fetchFuturesMinutes(TourContext& tour, const TourSecurity& contract)
             engine.requestSecurityDData(contract.code);
             engine.requestSecurityMinValue(contract.code, 0);
         },
-        [] {
+        [&contract] {
             const DataEngine& engine = DataEngine::Instance();
             return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
-                engine.ticks().securityminvallist;
+                holdsMinuteValuesOf(contract.code);
         },
         {&DataEngine::Instance().ticks().minuteValuesOwner});
 }

@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Funds/FundState.h"
@@ -7,6 +8,8 @@
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundStockViewController.h"
 #include "UIKit/UIButton.h"
+
+#include <string>
 
 // The fund list: opened from the home screen as the front page's fund link opens it, switched to
 // the money funds by its strip, and a money fund's overview from its row.
@@ -63,14 +66,21 @@ StepOutcome moneyFundOverview(TourContext& tour)
         OrvViewControllerMgr::Instance().screenAt(ScreenId::FundDetail).get();
     if (!startsOn(tour, list) || overview == nullptr)
         return StepOutcome::Failed;
-    DataEngine::Instance().forgetFundOverview();
-    const UIView& grid = list->listView();
+    DataEngine& engine = DataEngine::Instance();
+    engine.forgetFundOverview();
+    const auto& grid = list->listView();
+    if (grid.rows().empty() || grid.rows().front() == nullptr)
+        return StepOutcome::Failed;
+    const std::string fund = grid.rows().front()->code;
     const Rect frame = grid.convertRect(grid.bounds(), nullptr);
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2});
     if (!settleOn(tour, overview))
         return StepOutcome::Failed;
-    const StepOutcome shown = tour.awaitData("the fund overview", kSettleSeconds * 5,
-        [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
+    // The screen draws the overview of the fund tapped alone; an unanswered request for it is
+    // asked again, and the step waits for that.
+    const StepOutcome shown = tour.awaitData("the overview of the fund " + fund, kSettleSeconds * 5,
+        [&] { return engine.holdsFundPageOf(DataEngine::FundPage::Overview, fund); },
+        {&engine.funds().detailOwner});
     settle(tour);
     return shown;
 }

@@ -6,7 +6,6 @@
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
-#include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
@@ -64,10 +63,13 @@ StepOutcome openFromKeypad(TourContext& tour)
         return tour.missingData("a contract of the futures product list");
     tour.host.typeText(contract->code.substr(0, KeypadController::kMaxTypedCharacters));
     FuturesMinuteViewController* chart = futuresChart();
-    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 3, [&] {
+    if (chart == nullptr)
+        return StepOutcome::Failed;
+    // The chart opens, or the contract's row shows, only once the keypad's search is answered.
+    if (!tour.runUntil(kSettleSeconds * 3, [&] {
             return topScreen() == chart || (!keypad->isWaiting() && rowNaming(contract->code));
         }))
-        return StepOutcome::Failed;
+        return tour.missingData("the keypad search's match for " + contract->code);
     if (topScreen() != chart) {
         settle(tour);
         if (const std::optional<int> row = rowNaming(contract->code))
@@ -80,13 +82,13 @@ StepOutcome openFromKeypad(TourContext& tour)
         tour, [&] { return std::pair(minutes.priceminvalue(), minutes.pricemaxvalue()); },
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
+    // Minute values held for the contract shown before will not do: the chart draws only the
+    // contract's own, which may come only once an unanswered request is asked again.
     const StepOutcome outcome = tour.awaitData(
         "the minute values, ticks and quote of " + contract->code, kSettleSeconds * 3,
         [&] {
             return engine.futuresProducts().productCode == contract->code &&
-                engine.ticks().securityminvallist &&
-                !engine.ticks().securityminvallist->minvallist.empty() &&
-                engine.security().securitydynamiclist;
+                holdsMinuteValuesOf(contract->code) && engine.security().securitydynamiclist;
         },
         {&engine.ticks().minuteValuesOwner});
     settle(tour, kSettleSeconds * 3);
@@ -128,9 +130,11 @@ StepOutcome ticksPage(TourContext& tour)
     const StepOutcome swiped = swipeTo(tour, FuturesMinuteViewController::Page::Ticks);
     if (swiped != StepOutcome::Shown)
         return swiped;
+    // The list shows only the contract's own page of ticks; when its answer does not come, the
+    // page is asked for again, and the step waits for that.
     const PriceVolumeListView* list = futuresChart()->ticksPage().list();
-    return tour.awaitData(
-        "the contract's ticks", kSettleSeconds * 3, [&] { return list->getTableRowCount() > 0; });
+    return tour.awaitData("the contract's ticks", kSettleSeconds * 3,
+        [&] { return list->getTableRowCount() > 0; }, {&DataEngine::Instance().ticks().pageOwner});
 }
 
 StepOutcome informationPage(TourContext& tour)
