@@ -1,10 +1,18 @@
 #include "Market/Tech/CKDJ.h"
 
+#include "Market/Tech/ExactQuotient.h"
+
 namespace {
+
+// The divisions by fixed numbers off the chain from bar to bar (the thousandths, and the thirds
+// of RSV and of K that enter K and D), each a multiply: as five divisions a bar they kept the
+// divider busier than the chain itself does.
+constexpr ExactQuotient kThousandths(1000.0);
+constexpr ExactQuotient kByKDays(CKDJ::m_nKDays), kByDDays(CKDJ::m_nDDays);
 
 float thousandths(int32_t price)
 {
-    return static_cast<float>(price) / 1000.0f;
+    return kThousandths.of(static_cast<float>(price));
 }
 
 constexpr bool isPowerOfTwo(float value)
@@ -52,8 +60,8 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
         const float rsv = static_cast<double>(high - low) < 0.0001
             ? 100.0f
             : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
-        s.k = s.k / kKeptOfK + rsv / m_nKDays;
-        s.d = s.d / kKeptOfD + s.k / m_nDDays;
+        s.k = s.k / kKeptOfK + kByKDays.of(rsv);
+        s.d = s.d / kKeptOfD + kByDDays.of(s.k);
         m_kdjValue_[j] = KDJ_VALUE{s.k, s.d, s.k * 3.0f + s.d * -2.0f};
     });
 }
