@@ -20,9 +20,8 @@ LaneBits fourAt(std::span<const int32_t> values, size_t at)
 {
     LaneBits four{};
     if (values.size() - at >= kLanes)
-        std::memcpy(&four, &values[at], sizeof four);
-    else
-        std::memcpy(&four, &values[at], (values.size() - at) * sizeof values[at]);
+        return LaneBits{values[at], values[at + 1], values[at + 2], values[at + 3]};
+    std::memcpy(&four, &values[at], (values.size() - at) * sizeof values[at]);
     return four;
 }
 
