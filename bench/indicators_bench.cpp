@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -200,10 +201,11 @@ void RefreshNewestBar(benchmark::State& state)
 }
 BENCHMARK(RefreshNewestBar)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-// Two formulas as the charts fix them, written plainly over the same closes: float steps in
+// Three formulas as the charts fix them, written plainly over the same prices: float steps in
 // their order, each division as written. Their chains bound the calculators from below: MACD's
-// averages carry a division from bar to bar, and each of the Bollinger squares' 26 steps
-// depends on the step before and on its own window's mean.
+// averages carry a division from bar to bar, each of the Bollinger squares' 26 steps depends on
+// the step before and on its own window's mean, and KDJ's K and D each carry a division from
+// bar to bar.
 void FormulaMACD(benchmark::State& state)
 {
     const auto bars = barsFor(state);
@@ -259,6 +261,38 @@ void FormulaBOLL(benchmark::State& state)
     }
 }
 BENCHMARK(FormulaBOLL)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The window's highest high and lowest low are taken on the integers and divided once, as
+// dividing by 1000 keeps the order of prices.
+void FormulaKDJ(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const PriceColumns prices(*bars, kSource);
+    const std::span<const int32_t> high = prices.high(), low = prices.low(), close = prices.close();
+    std::vector<KDJ_VALUE> out(close.size());
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        float k = 50.0f, d = 50.0f;
+        for (size_t j = 0; j < close.size(); ++j) {
+            int32_t highest = 0, lowest = low[j];
+            for (size_t i = j - std::min<size_t>(j, 8); i <= j; ++i) {
+                highest = std::max(highest, high[i]);
+                lowest = std::min(lowest, low[i]);
+            }
+            const float h = static_cast<float>(highest) / 1000.0f;
+            const float l = static_cast<float>(lowest) / 1000.0f;
+            float rsv = 100.0f;
+            if (static_cast<double>(h - l) >= 0.0001)
+                rsv = ((static_cast<float>(close[j]) / 1000.0f - l) * 100.0f) / (h - l);
+            k = (2.0f * k) / 3.0f + rsv / 3.0f;
+            d = (2.0f * d) / 3.0f + k / 3.0f;
+            out[j] = KDJ_VALUE{k, d, k * 3.0f + d * -2.0f};
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FormulaKDJ)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // The baselines: textbook double-precision loops over the same closes, each writing one array
 // of results per run.

@@ -5,65 +5,70 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+using namespace FloatLanes;
 
 namespace {
 
 // The AMA length is fixed, whatever the short period.
 constexpr size_t kAMADays = 10;
+constexpr size_t kShortDays = CDMA::m_nDMA1, kLongDays = CDMA::m_nDMA2;
+static_assert(kShortDays <= kLongDays);
 
 // Whole numbers up to 2^24 are exact in a float, and so is every partial sum of whole numbers
-// whose magnitudes add up to no more than that.
-constexpr int64_t kExactInFloat = int64_t{1} << 24;
+// whose magnitudes add up to no more than that: a long window (and the short one, its newest
+// bars) of closes no larger than this in magnitude.
+constexpr uint32_t kExactClose = (uint32_t{1} << 24) / CDMA::m_nDMA2;
+
+using Words = uint32_t __attribute__((vector_size(16)));
+
+Words wordsAt(const uint32_t* values)
+{
+    Words words;
+    std::memcpy(&words, values, sizeof words);
+    return words;
+}
+
+bool any(Words words)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &words, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The sums of the `days` closes before `end` and the three ends after it, from the running
+// sums to 2^32: exact where the sum is below 2^31 in magnitude.
+Lanes sumsOver(std::span<const uint32_t> closesBefore, size_t end, size_t days)
+{
+    const Words sums = wordsAt(&closesBefore[end]) - wordsAt(&closesBefore[end - days]);
+    return __builtin_convertvector(reinterpret_cast<LaneBits>(sums), Lanes);
+}
 
 // A float sum of the window, oldest first, from 0: each bar's average is summed afresh so its
 // rounding does not depend on the bars before the window.
-float walkedMean(std::span<const int32_t> window)
+float walkedSum(std::span<const int32_t> window)
 {
     float sum = 0.0f;
     for (const int32_t close : window)
         sum += static_cast<float>(close);
-    return sum / static_cast<float>(window.size());
+    return sum;
 }
 
-// The walk's mean of the `days` closes up to a bar, bar after bar, from 64-bit sums of the
-// window's closes and of their magnitudes that each bar moves on by one. Where the magnitudes
-// stay within 2^24 every step of the walk is exact, so the integer sum is its result to the
-// bit.
-template <int32_t days> class WindowMean {
-public:
-    // The first mean asked for is bar `first`'s, which has `days` bars before it.
-    WindowMean(std::span<const int32_t> close, size_t first)
-        : m_close(close)
-    {
-        for (size_t k = first - kDays; k < first; ++k)
-            add(k, 1);
+// The windows of the bars whose long window holds a large close, walked: their integer sums
+// may not be the walks' results.
+void walkWindows(
+    std::span<const int32_t> close, size_t j, Words large, Lanes& shortSums, Lanes& longSums)
+{
+    for (size_t l = 0; l < std::min(kLanes, close.size() - j); ++l) {
+        if (large[l] != 0) {
+            shortSums[l] = walkedSum(close.subspan(j + l + 1 - kShortDays, kShortDays));
+            longSums[l] = walkedSum(close.subspan(j + l + 1 - kLongDays, kLongDays));
+        }
     }
+}
 
-    // The mean of the window that ends at bar j, the one after the last asked for.
-    float next(size_t j)
-    {
-        add(j, 1);
-        add(j - kDays, -1);
-        if (m_magnitude > kExactInFloat)
-            return walkedMean(m_close.subspan(j + 1 - kDays, kDays));
-        return kByDays.of(static_cast<float>(m_sum));
-    }
-
-private:
-    static constexpr size_t kDays = static_cast<size_t>(days);
-    static constexpr ExactQuotient kByDays{days};
-
-    void add(size_t k, int64_t sign)
-    {
-        m_sum += sign * m_close[k];
-        m_magnitude += sign * std::abs(int64_t{m_close[k]});
-    }
-
-    std::span<const int32_t> m_close;
-    int64_t m_sum = 0, m_magnitude = 0;
-};
-
-constexpr ExactQuotient kByHundred(100.0);
+constexpr ExactQuotient kByShortDays(CDMA::m_nDMA1), kByLongDays(CDMA::m_nDMA2), kByHundred(100.0);
 
 }  // namespace
 
@@ -78,8 +83,8 @@ void CDMA::refreshNewest(const PriceColumns& prices)
 }
 
 // Both averages wait for the long period; the AMA waits for ten differences after it and sums
-// the earlier ones as a float walk, whose rounding depends on their order. The walks of four
-// bars run side by side.
+// the earlier ones as a float walk, whose rounding depends on their order. The averages,
+// differences and walks of four bars run side by side.
 void CDMA::fill(std::span<const int32_t> close, size_t first)
 {
     const size_t n = close.size();
@@ -91,19 +96,27 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     if (from >= n)
         return;
     const size_t oldest = std::max(longDays, from - std::min(from, kAMADays - 1));
-    m_differences.resize(n - oldest + FloatLanes::kLanes - 1);
+    m_differences.resize(n - oldest + kLanes - 1);
     for (size_t k = oldest; k < from; ++k)
         m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
-    WindowMean<m_nDMA1> shortMean(close, from);
-    WindowMean<m_nDMA2> longMean(close, from);
-    for (size_t j = from; j < n; ++j) {
-        const float ma1 = shortMean.next(j);
-        const float ma2 = longMean.next(j);
-        const float difference = kByHundred.of(ma1 - ma2);
-        m_DMAValue_[j] = DMA_VALUE{difference, 0.0f};
-        m_differences[j - oldest] = difference;
+    const size_t base = from - kLongDays;
+    sumCloses(close, base);
+    for (size_t j = from; j < n; j += kLanes) {
+        // The float walks' sums of the windows that end at bars j to j + 3. A long window
+        // without a large close, and its short one, have them exact in every step, so their
+        // integer sums are the walks' results to the bit.
+        const size_t end = j + 1 - base;
+        const Words large = wordsAt(&m_largeBefore[end]) - wordsAt(&m_largeBefore[end - kLongDays]);
+        Lanes shortSums = sumsOver(m_closesBefore, end, kShortDays);
+        Lanes longSums = sumsOver(m_closesBefore, end, kLongDays);
+        if (any(large))
+            walkWindows(close, j, large, shortSums, longSums);
+        const Lanes difference =
+            kByHundred.of(kByShortDays.of(shortSums) - kByLongDays.of(longSums));
+        std::memcpy(&m_differences[j - oldest], &difference, sizeof difference);
+        for (size_t l = 0; l < std::min(kLanes, n - j); ++l)
+            m_DMAValue_[j + l] = DMA_VALUE{difference[l], 0.0f};
     }
-    using namespace FloatLanes;
     for (size_t j = std::max(from, longDays + kAMADays); j < n; j += kLanes) {
         const float* newest = &m_differences[j - oldest];
         Lanes earlier{};
@@ -112,6 +125,22 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
         const Lanes ama = (lanesAt(newest) + earlier) / static_cast<float>(kAMADays);
         for (size_t l = 0; l < std::min(kLanes, n - j); ++l)
             m_DMAValue_[j + l].m_fAMAVal = ama[l];
+    }
+}
+
+// The running sums of the closes and counts of the large ones from bar `base` on, padded to
+// whole vectors past the newest bar.
+void CDMA::sumCloses(std::span<const int32_t> close, size_t base)
+{
+    const size_t count = close.size() - base;
+    m_closesBefore.resize(count + kLanes);
+    m_largeBefore.resize(count + kLanes);
+    m_closesBefore[0] = m_largeBefore[0] = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const int32_t c = close[base + k];
+        m_closesBefore[k + 1] = m_closesBefore[k] + static_cast<uint32_t>(c);
+        const bool large = static_cast<uint32_t>(c) + kExactClose > 2 * kExactClose;
+        m_largeBefore[k + 1] = m_largeBefore[k] + large;
     }
 }
 

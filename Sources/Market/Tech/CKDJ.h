@@ -22,8 +22,15 @@ private:
         float k = 50.0f, d = 50.0f;
     };
     void fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed);
+    void smoothInTurn(size_t first, size_t n, Smoothed start);
+    void smoothSideBySide(size_t first, size_t n, Smoothed start);
+    float laneK(size_t step, size_t stretch) const;
+    float laneD(size_t step, size_t stretch) const;
 
     RecycledVector<KDJ_VALUE> m_kdjValue_;
     Smoothed m_beforeNewest;
+    // A third of each bar's RSV, from the first bar computed; K and D as the side-by-side walk
+    // left them.
+    RecycledVector<float> m_thirdsOfRSV, m_lanes;
     WindowExtremes m_highs, m_lows;
 };

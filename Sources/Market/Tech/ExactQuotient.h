@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/Tech/FloatLanes.h"
+
 // A float divided by a fixed divisor, to the bit of the float division, through one multiply
 // in double precision: a division costs several multiplies, in throughput and on a chain that
 // carries from bar to bar.
@@ -27,6 +29,14 @@ public:
     }
 
     float of(float x) const { return static_cast<float>(static_cast<double>(x) * m_reciprocal); }
+
+    // Four floats, each as `of` gives it.
+    FloatLanes::Lanes of(FloatLanes::Lanes x) const
+    {
+        using Doubles = double __attribute__((vector_size(32)));
+        return __builtin_convertvector(
+            __builtin_convertvector(x, Doubles) * m_reciprocal, FloatLanes::Lanes);
+    }
 
 private:
     double m_reciprocal;

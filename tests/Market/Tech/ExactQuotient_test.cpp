@@ -12,7 +12,7 @@ namespace {
 // The quotient against the float division, bit for bit, over floats of every exponent and
 // both signs (a stride through all bit patterns, whose low bits vary too), zeros, subnormals,
 // the largest floats and infinities, for divisors whose reciprocals are far from exact: odd
-// ones, ones with a power of two in them and one below 2.
+// ones, ones with a power of two in them and one below 2; the four-lane form in every lane.
 TEST(ExactQuotient, GivesTheFloatDivisionsBits)
 {
     struct Case {
@@ -32,6 +32,12 @@ TEST(ExactQuotient, GivesTheFloatDivisionsBits)
             ASSERT_EQ(
                 std::bit_cast<uint32_t>(c.quotient.of(x)), std::bit_cast<uint32_t>(x / c.divisor))
                 << x << " / " << c.divisor;
+            const FloatLanes::Lanes lanes = c.quotient.of(FloatLanes::Lanes{x, -x, x, -x});
+            for (size_t l = 0; l < FloatLanes::kLanes; ++l) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(lanes[l]),
+                    std::bit_cast<uint32_t>((l % 2 == 0 ? x : -x) / c.divisor))
+                    << x << " / " << c.divisor << " in lane " << l;
+            }
         };
         for (const float x : edges)
             expectSame(x);
