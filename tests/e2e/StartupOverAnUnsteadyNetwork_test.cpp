@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Startup, NothingAnswers,
     testing::Values(
         // 15.5 s of pauses, and the rounds' own time
         GiveUpCase{"Direct", DeadServers::Refuse, 0.01, 0, 17, 1},
-        GiveUpCase{"ThroughAProxy", DeadServers::RefuseThroughAProxy, 0.01, 0, 17, 1},
+        // the same, and the proxy's refusals in real time, which the clock outruns on a loaded
+        // machine by a second or two in all
+        GiveUpCase{"ThroughAProxy", DeadServers::RefuseThroughAProxy, 0.01, 0, 20, 1},
         // the pauses, and the proxy's waits in real time, which the clock outruns tenfold at most
         GiveUpCase{"ThroughASilentProxy", DeadServers::SilentProxy, 0.01, 0, 60, 60},
         GiveUpCase{"AcceptedNeverAnswered", DeadServers::AcceptAndNeverAnswer, 0.05, 7 * 30,
