@@ -1,7 +1,6 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -57,9 +56,8 @@ void checkMinuteChartRange(TourContext& tour, const MinuteView& chart)
 
 bool holdsMinuteValuesOf(const std::string& contract)
 {
-    const TickState& ticks = DataEngine::Instance().ticks();
-    return ticks.securityminvallist && !ticks.securityminvallist->minvallist.empty() &&
-        ticks.minuteValuesOwner.isOf(contract);
+    const SecurityMinVal* values = DataEngine::Instance().minuteValuesOf(contract);
+    return values != nullptr && !values->minvallist.empty();
 }
 
 std::optional<int32_t> dynamicLastPrice()

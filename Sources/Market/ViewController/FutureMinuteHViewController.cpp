@@ -2,7 +2,6 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
-#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -18,9 +17,8 @@ namespace {
 bool holdsWholeDay(const DataEngine& e, const std::string& code)
 {
     const SecurityStatic* security = e.security().securitystaticlist.get();
-    const SecurityMinVal* values = e.ticks().securityminvallist.get();
+    const SecurityMinVal* values = e.minuteValuesOf(code);
     return security != nullptr && security->code == code && values != nullptr &&
-        e.ticks().minuteValuesOwner.isOf(code) &&
         int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
 }
 
@@ -61,9 +59,8 @@ void FutureMinuteHViewController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
     DataEngine& engine = DataEngine::Instance();
-    const SecurityMinVal* values = engine.ticks().securityminvallist.get();
-    if (values == nullptr || values->minvallist.empty() ||
-        !engine.ticks().minuteValuesOwner.isOf(engine.futuresProducts().productCode)) {
+    const SecurityMinVal* values = engine.minuteValuesOf(engine.futuresProducts().productCode);
+    if (values == nullptr || values->minvallist.empty()) {
         engine.clearRequestQueue(true);
         processRefresh(false);
     }

@@ -1,15 +1,13 @@
 #include "Market/ViewController/FuturesMinuteGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 
 void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
 {
-    const SecurityMinVal* values = e.ticks().securityminvallist.get();
-    const bool ownValuesHeld =
-        values != nullptr && !values->minvallist.empty() && e.ticks().minuteValuesOwner.isOf(code);
+    const SecurityMinVal* values = e.minuteValuesOf(code);
+    const bool ownValuesHeld = values != nullptr && !values->minvallist.empty();
     RequestGroup group(e, QueueStart::Keep);
     if (span == FuturesMinuteSpan::AfterHeld && ownValuesHeld) {
         e.requestSecurityDData(code);

@@ -6,7 +6,6 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
-#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -34,7 +33,7 @@ int heldMarket(const DataEngine& e)
 
 bool holdsMinuteValuesOf(const DataEngine& e, const std::string& code)
 {
-    return e.ticks().securityminvallist != nullptr && e.ticks().minuteValuesOwner.isOf(code);
+    return e.minuteValuesOf(code) != nullptr;
 }
 
 // The contract's code when it may be sent; empty otherwise.

@@ -169,6 +169,12 @@ const TickState& TickFacet::ticks() const
     return EngineSteps::engine(*this).ticks_->state();
 }
 
+const SecurityMinVal* TickFacet::minuteValuesOf(std::string_view code) const
+{
+    const TickState& held = ticks();
+    return held.minuteValuesOwner.isOf(code) ? held.securityminvallist.get() : nullptr;
+}
+
 TickFamily& TickFamily::of(DataEngine& e)
 {
     return *e.ticks_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+class SecurityMinVal;
 struct TickState;
 
 // The ticks' part of the engine's face: the requests of the current security's ticks and minute
@@ -17,6 +18,9 @@ public:
     void requestSecurityMinValue(std::string_view code, int16_t pos);
     void completeMinuteValues();
     const TickState& ticks() const;
+    // The minute values held when they are the security's (their answers carry no code); null
+    // while none or another security's are held.
+    const SecurityMinVal* minuteValuesOf(std::string_view code) const;
 
 protected:
     TickFacet() = default;
