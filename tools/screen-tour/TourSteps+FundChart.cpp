@@ -141,8 +141,12 @@ StepOutcome announcements(TourContext& tour)
     auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     if (news == nullptr || !awaitScreen(tour, news))
         return StepOutcome::Failed;
+    const FundState& funds = DataEngine::Instance().funds();
     const StepOutcome outcome = tour.awaitData("the fund news list", kSettleSeconds * 3,
-        [] { return !DataEngine::Instance().funds().openfundnewslist.empty(); });
+        [&] {
+            return funds.newsOwner.isOf(funds.openfund_code) && !funds.openfundnewslist.empty();
+        },
+        {&funds.newsOwner});
     settle(tour);
     return outcome;
 }
