@@ -10,11 +10,14 @@ using namespace FloatLanes;
 
 namespace {
 
-// The divisions by fixed numbers off the chain from bar to bar (the thousandths, and the thirds
-// of RSV and of K that enter K and D), each a multiply: as five divisions a bar they kept the
-// divider busier than the chain itself does.
+// Some divisions by fixed numbers are each a multiply, to the bit of the division: as five
+// divisions a bar they kept the divider busier than the chain from bar to bar does, while as
+// five multiplies in double they kept the other units busier than the divider. So the RSV of
+// four bars divides the close into thousandths and the RSV into thirds on the divider and takes
+// the thousandths of the window's extremes as multiplies, and the third of K that enters D,
+// beside the divisions of the chain, is a multiply.
 constexpr ExactQuotient kThousandths(1000.0);
-constexpr ExactQuotient kByKDays(CKDJ::m_nKDays), kByDDays(CKDJ::m_nDDays);
+constexpr ExactQuotient kByDDays(CKDJ::m_nDDays);
 
 // Four values from `at` on, zeros past the end.
 LaneBits fourAt(std::span<const int32_t> values, size_t at)
@@ -26,11 +29,6 @@ LaneBits fourAt(std::span<const int32_t> values, size_t at)
     return four;
 }
 
-Lanes thousandths(LaneBits prices)
-{
-    return kThousandths.of(__builtin_convertvector(prices, Lanes));
-}
-
 // The least float that is not below 0.0001 as a double: a float spread is below 0.0001 as a
 // double exactly when it is below this float, every float under it being a float under 0.0001.
 constexpr float kLeastSpread = [] {
@@ -40,16 +38,31 @@ constexpr float kLeastSpread = [] {
         : nearest;
 }();
 
-// The RSV of four bars from their windows' highest highs and lowest lows and their closes. A
-// window without any spread counts as closing at its high.
-Lanes rsvOf(LaneBits highs, LaneBits lows, LaneBits closes)
+// The RSV of four bars from their windows' highest highs and lowest lows and their closes, as
+// floats of the prices. A window without any spread counts as closing at its high.
+Lanes rsvOf(Lanes highs, Lanes lows, Lanes closes)
 {
-    const Lanes h = thousandths(highs);
+    const Lanes h = kThousandths.of(highs);
     const Lanes high = select(h > 0.0f, h, Lanes{});
-    const Lanes low = thousandths(lows);
+    const Lanes low = kThousandths.of(lows);
     const Lanes spread = high - low;
     return select(
-        spread < kLeastSpread, Lanes{} + 100.0f, ((thousandths(closes) - low) * 100.0f) / spread);
+        spread < kLeastSpread, Lanes{} + 100.0f, ((closes / 1000.0f - low) * 100.0f) / spread);
+}
+
+// `out` gets the values as floats from `lead` positions before `first` on, a position before
+// the series' start taking the first value, then kLanes - 1 zeros for a last window read four
+// at a time. The first value changes no extreme of a window cut at the start.
+void floatsFrom(
+    std::span<const int32_t> values, size_t first, size_t lead, RecycledVector<float>& out)
+{
+    const size_t before = lead - std::min(lead, first);
+    const size_t from = first + before - lead;
+    out.resize(before + values.size() - from + kLanes - 1);
+    std::fill_n(out.begin(), before, static_cast<float>(values[0]));
+    for (size_t i = from; i < values.size(); ++i)
+        out[before + i - from] = static_cast<float>(values[i]);
+    std::fill(out.end() - (kLanes - 1), out.end(), 0.0f);
 }
 
 constexpr bool isPowerOfTwo(float value)
@@ -84,11 +97,41 @@ KDJ_VALUE recordOf(float k, float d)
 }
 
 // The stretches walked side by side, and the bars each one after the first walks in from a
-// guess before its own first bar: enough for the guess to have faded to the bit in most series.
+// guess before its own first bar: enough for the walk from the guess to meet the true K and D
+// in most series. Fewer bars than kSideBySideFrom are walked in turn.
 constexpr size_t kGroups = 2;
 constexpr size_t kStretches = kGroups * kLanes;
-constexpr size_t kWalkIn = 48;
-constexpr size_t kSideBySideFrom = 2 * kWalkIn;
+constexpr size_t kWalkIn = 8;
+constexpr size_t kSideBySideFrom = 96;
+
+// A guess of K and D at a bar weighs the thirds of RSV of the kGuessTerms bars up to it:
+// K_p = sum over i of a^i x third_(p-i), with a = (K days - 1) / K days what K keeps of the K
+// before; D_p = sum over i of w_i x third_(p-i) / D days, with b = (D days - 1) / D days and
+// w_i = a^i + b w_(i-1). Weights past kGuessTerms fall below a float's precision of the sums.
+// Both are stored oldest first, in the order of the thirds they weigh.
+constexpr size_t kGuessTerms = 48;
+struct GuessWeights {
+    float k[kGuessTerms], d[kGuessTerms];
+};
+constexpr GuessWeights kGuessWeights = [] {
+    const double a = (CKDJ::m_nKDays - 1.0) / CKDJ::m_nKDays;
+    const double b = (CKDJ::m_nDDays - 1.0) / CKDJ::m_nDDays;
+    GuessWeights weights{};
+    double kept = 1.0, keptInD = 0.0;
+    for (size_t i = 0; i < kGuessTerms; ++i) {
+        keptInD = kept + b * keptInD;
+        weights.k[kGuessTerms - 1 - i] = static_cast<float>(kept);
+        weights.d[kGuessTerms - 1 - i] = static_cast<float>(keptInD / CKDJ::m_nDDays);
+        kept *= a;
+    }
+    return weights;
+}();
+static_assert(kGuessTerms % kLanes == 0);
+
+float sumOf(Lanes lanes)
+{
+    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+}
 
 }  // namespace
 
@@ -103,29 +146,41 @@ void CKDJ::refreshNewest(const PriceColumns& prices)
 }
 
 // The window of bar j is bars j - 8 to j, cut at the first bar. Its highest high and lowest low
-// are taken on the integers and divided once: the division by 1000 keeps the order of prices,
-// so it gives the extreme of the divided prices. The highest high starts from 0, so a window
-// of prices below 0 has a highest high of 0.
+// are taken on the prices as floats and divided once: turning an integer into a float and
+// dividing by 1000 both keep the order of prices, so the extreme of the floats, divided, is
+// the divided float of the extreme price. The highest high starts from 0, so a window of
+// prices below 0 has a highest high of 0.
 void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed)
 {
     const size_t n = prices.size();
     m_kdjValue_.resize(n);
     if (first >= n)
         return;
-    const size_t width = static_cast<size_t>(m_nRSVDays);
-    const std::span<const int32_t> highs = m_highs.highs(prices.high(), width, first);
-    const std::span<const int32_t> lows = m_lows.lows(prices.low(), width, first);
+    const size_t lead = static_cast<size_t>(m_nRSVDays) - 1;
+    floatsFrom(prices.high(), first, lead, m_highs);
+    floatsFrom(prices.low(), first, lead, m_lows);
     const std::span<const int32_t> close = prices.close();
-    // Room past the last bar for the last four bars' thirds and for the side-by-side walk's last
+    // Room before the first bar for the thirds a guess weighs, as if RSV had stood at the
+    // starting K all along (the K and D it gives are the starting ones when they are equal),
+    // and past the last bar for the last four bars' thirds and for the side-by-side walk's last
     // stretch, which may overrun it.
-    m_thirdsOfRSV.resize(n - first + kStretches);
+    m_thirdsOfRSV.resize(kGuessTerms + n - first + kStretches);
+    std::fill_n(m_thirdsOfRSV.begin(), kGuessTerms, smoothed.k / m_nKDays);
+    float* const thirds = &m_thirdsOfRSV[kGuessTerms];
     for (size_t j = first; j < n; j += kLanes) {
-        const Lanes thirds =
-            kByKDays.of(rsvOf(fourAt(highs, j - first), fourAt(lows, j - first), fourAt(close, j)));
-        std::memcpy(&m_thirdsOfRSV[j - first], &thirds, sizeof thirds);
+        const float* highs = &m_highs[j - first];
+        const float* lows = &m_lows[j - first];
+        Lanes highest = lanesAt(highs), lowest = lanesAt(lows);
+        for (size_t back = 1; back <= lead; ++back) {
+            const Lanes high = lanesAt(highs + back), low = lanesAt(lows + back);
+            highest = high > highest ? high : highest;
+            lowest = low < lowest ? low : lowest;
+        }
+        const Lanes closes = __builtin_convertvector(fourAt(close, j), Lanes);
+        const Lanes fourThirds = rsvOf(highest, lowest, closes) / m_nKDays;
+        std::memcpy(&thirds[j - first], &fourThirds, sizeof fourThirds);
     }
-    std::fill(
-        m_thirdsOfRSV.begin() + static_cast<std::ptrdiff_t>(n - first), m_thirdsOfRSV.end(), 0.0f);
+    std::fill(&thirds[n - first], std::to_address(m_thirdsOfRSV.end()), 0.0f);
     if (n - first < kSideBySideFrom)
         smoothInTurn(first, n, smoothed);
     else
@@ -134,18 +189,38 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
         n - 1 == first ? smoothed : Smoothed{m_kdjValue_[n - 2].K, m_kdjValue_[n - 2].D};
 }
 
+const float* CKDJ::thirdsFromFirst() const
+{
+    return &m_thirdsOfRSV[kGuessTerms];
+}
+
+// K and D at the bar before `at` (counted from the first bar computed), near enough for a walk
+// on from them to meet the true ones within a few bars.
+CKDJ::Smoothed CKDJ::guessBefore(size_t at) const
+{
+    const float* thirds = thirdsFromFirst() + at - kGuessTerms;
+    Lanes k{}, d{};
+    for (size_t i = 0; i < kGuessTerms; i += kLanes) {
+        const Lanes four = lanesAt(thirds + i);
+        k += four * lanesAt(&kGuessWeights.k[i]);
+        d += four * lanesAt(&kGuessWeights.d[i]);
+    }
+    return Smoothed{sumOf(k), sumOf(d)};
+}
+
 void CKDJ::smoothInTurn(size_t first, size_t n, Smoothed s)
 {
+    const float* thirds = thirdsFromFirst();
     for (size_t j = first; j < n; ++j) {
-        smooth(s.k, s.d, m_thirdsOfRSV[j - first]);
+        smooth(s.k, s.d, thirds[j - first]);
         m_kdjValue_[j] = recordOf(s.k, s.d);
     }
 }
 
 // The bars are cut into stretches whose K and D are walked side by side in vector lanes, so
 // the divisions of independent chains overlap. The first stretch starts from the true K and D.
-// Each other one starts kWalkIn bars before its first bar from a guess (about the RSV of the
-// bar it starts at, for both), then each is walked again from the true K and D at the end of the one before, in
+// Each other one starts kWalkIn bars before its first bar from a guess weighed from the RSVs
+// before it, then each is walked again from the true K and D at the end of the one before, in
 // turn, until its K and D are both the lane's to the bit: every step keeps only two thirds of
 // the K and D before it, so two walks from different values come closer at each bar until
 // they round to the same floats, and from there the same steps on the same RSVs give the same
@@ -153,6 +228,7 @@ void CKDJ::smoothInTurn(size_t first, size_t n, Smoothed s)
 void CKDJ::smoothSideBySide(size_t first, size_t n, Smoothed start)
 {
     const size_t count = n - first;
+    const float* thirds = thirdsFromFirst();
     // Stretch s walks the bars from s x stride on; its own are the last `stride` of them (all
     // `steps` for the first stretch).
     const size_t steps = (count + (kStretches - 1) * kWalkIn + kStretches - 1) / kStretches;
@@ -162,17 +238,17 @@ void CKDJ::smoothSideBySide(size_t first, size_t n, Smoothed start)
     for (size_t g = 0; g < kGroups; ++g) {
         for (size_t l = 0; l < kLanes; ++l) {
             const size_t s = g * kLanes + l;
-            const float guess = m_thirdsOfRSV[s * stride] * 3.0f;
-            k[g][l] = s == 0 ? start.k : guess;
-            d[g][l] = s == 0 ? start.d : guess;
+            const Smoothed from = s == 0 ? start : guessBefore(s * stride);
+            k[g][l] = from.k;
+            d[g][l] = from.d;
         }
     }
     for (size_t t = 0; t < steps; ++t) {
         for (size_t g = 0; g < kGroups; ++g) {
-            Lanes thirds;
+            Lanes thirdsOfLanes;
             for (size_t l = 0; l < kLanes; ++l)
-                thirds[l] = m_thirdsOfRSV[(g * kLanes + l) * stride + t];
-            smooth(k[g], d[g], thirds);
+                thirdsOfLanes[l] = thirds[(g * kLanes + l) * stride + t];
+            smooth(k[g], d[g], thirdsOfLanes);
             std::memcpy(&m_lanes[(2 * t * kGroups + g) * kLanes], &k[g], sizeof k[g]);
             std::memcpy(&m_lanes[((2 * t + 1) * kGroups + g) * kLanes], &d[g], sizeof d[g]);
         }
@@ -185,7 +261,7 @@ void CKDJ::smoothSideBySide(size_t first, size_t n, Smoothed start)
         float k = before.K, d = before.D;
         size_t t = kWalkIn;
         while (t < end) {
-            smooth(k, d, m_thirdsOfRSV[from + t]);
+            smooth(k, d, thirds[from + t]);
             m_kdjValue_[first + from + t] = recordOf(k, d);
             const bool met = sameBits(k, laneK(t, s)) && sameBits(d, laneD(t, s));
             ++t;

@@ -3,7 +3,6 @@
 #include "Market/Tech/KDJ_VALUE.h"
 #include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
-#include "Market/Tech/WindowExtremes.h"
 
 // KDJ: the close's place within the highs and lows of the last 9 bars, smoothed twice.
 class CKDJ : public TechLine {
@@ -24,13 +23,15 @@ private:
     void fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed);
     void smoothInTurn(size_t first, size_t n, Smoothed start);
     void smoothSideBySide(size_t first, size_t n, Smoothed start);
+    const float* thirdsFromFirst() const;
+    Smoothed guessBefore(size_t at) const;
     float laneK(size_t step, size_t stretch) const;
     float laneD(size_t step, size_t stretch) const;
 
     RecycledVector<KDJ_VALUE> m_kdjValue_;
     Smoothed m_beforeNewest;
-    // A third of each bar's RSV, from the first bar computed; K and D as the side-by-side walk
-    // left them.
-    RecycledVector<float> m_thirdsOfRSV, m_lanes;
-    WindowExtremes m_highs, m_lows;
+    // The highs and lows as floats from the first bar's window on; a third of each bar's RSV,
+    // from the first bar computed (after the thirds a guess weighs before it); K and D as the
+    // side-by-side walk left them.
+    RecycledVector<float> m_highs, m_lows, m_thirdsOfRSV, m_lanes;
 };
