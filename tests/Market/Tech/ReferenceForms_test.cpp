@@ -492,6 +492,7 @@ TEST(ReferenceForms, RefreshOfTheNewestBarsMatchesAWholeCalculation)
         {"one bar held", 1, {0, 1, 1}},
         {"across the periods' edges", 8, {0, 1, 4, 12, 2, 30, 5}},
         {"a long series", 3000, {0, 1, 0, 1, 40}},
+        {"many bars at once", 200, {0, 150, 1000}},
     };
     for (const Case& c : cases) {
         size_t total = c.held;
