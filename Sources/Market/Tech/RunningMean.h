@@ -53,13 +53,12 @@ public:
 
     // The four means at position j, called for j = 0, 1, 2, ... in turn over `series`. Once
     // every window is full, each lane takes its leaving value without a test, and the four
-    // are converted together.
+    // are converted together (built as one vector, a few unpacks rather than an insert each).
     FloatLanes::Lanes next(size_t j, std::span<const int32_t> series)
     {
         if (j >= m_longest) {
-            FloatLanes::LaneBits leaving;
-            for (size_t l = 0; l < FloatLanes::kLanes; ++l)
-                leaving[l] = series[j - m_periods[l]];
+            const FloatLanes::LaneBits leaving{series[j - m_periods[0]], series[j - m_periods[1]],
+                series[j - m_periods[2]], series[j - m_periods[3]]};
             m_sums = (m_sums + static_cast<float>(series[j])) -
                 __builtin_convertvector(leaving, FloatLanes::Lanes);
             return m_sums / m_fullCounts;
