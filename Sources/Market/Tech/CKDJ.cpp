@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 using namespace FloatLanes;
 
 namespace {
 
-// Some divisions by fixed numbers are each a multiply, to the bit of the division: as five
-// divisions a bar they kept the divider busier than the chain from bar to bar does, while as
-// five multiplies in double they kept the other units busier than the divider. So the RSV of
-// four bars divides the close into thousandths and the RSV into thirds on the divider and takes
-// the thousandths of the window's extremes as multiplies, and the third of K that enters D,
-// beside the divisions of the chain, is a multiply.
-constexpr ExactQuotient kThousandths(1000.0);
+// A division by a fixed number is a division or, to the same bit, a multiply in double. All
+// five a bar as divisions kept the divider busier than the chain from bar to bar does, all as
+// multiplies kept the other units busier than the divider. So the RSV pass divides the close
+// into thousandths and the RSV into thirds, and multiplies for the thousandths of the window's
+// extremes and for the third of K that enters D, beside the chain's own divisions.
+constexpr float kThousand = 1000.0f;
+constexpr ExactQuotient kThousandths(kThousand);
 constexpr ExactQuotient kByDDays(CKDJ::m_nDDays);
 
 // Four values from `at` on, zeros past the end.
@@ -47,7 +48,7 @@ Lanes rsvOf(Lanes highs, Lanes lows, Lanes closes)
     const Lanes low = kThousandths.of(lows);
     const Lanes spread = high - low;
     return select(
-        spread < kLeastSpread, Lanes{} + 100.0f, ((closes / 1000.0f - low) * 100.0f) / spread);
+        spread < kLeastSpread, Lanes{} + 100.0f, ((closes / kThousand - low) * 100.0f) / spread);
 }
 
 // `out` gets the values as floats from `lead` positions before `first` on, a position before
@@ -107,7 +108,7 @@ constexpr size_t kSideBySideFrom = 96;
 // A guess of K and D at a bar weighs the thirds of RSV of the kGuessTerms bars up to it:
 // K_p = sum over i of a^i x third_(p-i), with a = (K days - 1) / K days what K keeps of the K
 // before; D_p = sum over i of w_i x third_(p-i) / D days, with b = (D days - 1) / D days and
-// w_i = a^i + b w_(i-1). Weights past kGuessTerms fall below a float's precision of the sums.
+// w_i = a^i + b w_(i-1). The bars past kGuessTerms would add about a float's last bit.
 // Both are stored oldest first, in the order of the thirds they weigh.
 constexpr size_t kGuessTerms = 48;
 struct GuessWeights {
