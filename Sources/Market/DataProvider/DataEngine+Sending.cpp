@@ -7,12 +7,15 @@
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/StartupDelegate.h"
+#include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 #include "Market/DataProvider/Account/AccountState.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 // Turning built requests into queued traffic: tag bytes, pending entries, group packets, the
 // session and server-time packets that keep the server's session alive, and the standard
@@ -37,6 +40,12 @@ void appendServerTimePacket(std::vector<uint8_t>& out)
     uint8_t packet[kHeaderSize];
     DataEngine::setHeader(packet, MessageType::kServerTime, 0);
     out.insert(out.end(), std::begin(packet), std::end(packet));
+}
+
+// The security a static request asks for: the wire string its body starts with.
+std::string requestedSecurity(const uint8_t* packet, int length)
+{
+    return WireReader({packet + kHeaderSize, std::size_t(length) - kHeaderSize}).readString();
 }
 
 }  // namespace
@@ -72,36 +81,45 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
         queueAlone(packet, length, request, serial);
 }
 
-// A group is cancelled when its first request repeats one still pending while packets still
-// wait to go out, unless a later request of the group is new: the screen is asking again for
-// what is already on its way.
+// A request is new unless it repeats one still pending. A static request for another security
+// than the one the current generation was started for is new even then: it starts a new
+// generation, so that the late answers for the security asked for before are dropped rather
+// than read as this one's, while asking again for the same security keeps the answers on their
+// way. A group is cancelled when its first request is no new one while packets still wait to go
+// out, unless a later request of the group is new: the screen is asking again for what is
+// already on its way.
 void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request)
 {
     const int16_t type = int16_t(request->reqId);
     packet[0] = ctag__;
-    const bool added = addRequestObserver(request);
-    if (type == MessageType::kSecurityStatic && added)
-        packet[0] = builderSpecTag();
+    bool fresh = addRequestObserver(request);
+    if (type == MessageType::kSecurityStatic) {
+        std::string security = requestedSecurity(packet, length);
+        fresh = fresh || security != generationSecurity;
+        if (fresh)
+            packet[0] = startGeneration(std::move(security));
+    }
     hylog("groupdata type:%d __ctag:%x reqid:%d", type, ctag__, request->reqId);
 
     if (!groupdata)
         groupdata = std::make_shared<DataBlock>();
     if (firstgrouppack) {
-        if (!added && getAskNum() > 0)
+        if (!fresh && getAskNum() > 0)
             cancelgrouppack = true;
         groupdata->data.assign(packet, packet + length);
         firstgrouppack = false;
         addHeartBeatPack = false;
         return;
     }
-    if (cancelgrouppack && added)
+    if (cancelgrouppack && fresh)
         cancelgrouppack = false;
     groupdata->data.insert(groupdata->data.end(), packet, packet + length);
     if (type == MessageType::kIndexBar)
         addHeartBeatPack = true;
 }
 
-// The session id itself never reaches the log.
+// A lone static request always starts a new generation: it is how a security is looked up
+// afresh. The session id itself never reaches the log.
 void DataEngine::queueAlone(
     uint8_t* packet, int length, const Ref<RequestData>& request, RequestSerial serial)
 {
@@ -109,7 +127,7 @@ void DataEngine::queueAlone(
     packet[0] = type == MessageType::kServerList ? kUntaggedByte : ctag__;
     hylog("data i1000 type:%d __ctag:%d", type, packet[0]);
     if (type == MessageType::kSecurityStatic)
-        packet[0] = builderSpecTag();
+        packet[0] = startGeneration(requestedSecurity(packet, length));
 
     auto block = std::make_shared<DataBlock>();
     if (type == MessageType::kIndexBar) {
@@ -125,6 +143,13 @@ void DataEngine::queueAlone(
     addRequestObserver(request);
     requestQueue.push_back(std::move(block));
     doSendRequest();
+}
+
+// Advances the tag generation for a static request of the security; returns the new tag byte.
+uint8_t DataEngine::startGeneration(std::string security)
+{
+    generationSecurity = std::move(security);
+    return builderSpecTag();
 }
 
 // Between these two every sendRequest appends to one group packet, sent as one block; a

@@ -168,6 +168,7 @@ private:
     void appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request);
     void queueAlone(
         uint8_t* packet, int length, const Ref<RequestData>& request, RequestSerial serial);
+    uint8_t startGeneration(std::string security);
     bool startNetworkThread();
     void networkFailure(int code);
     void scheduleStartupRetry();
@@ -228,6 +229,8 @@ private:
     OwnerLines ownerLines{*this};
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
+    // The security whose static request started the current generation.
+    std::string generationSecurity;
     // Runs between the start of a network thread and the hand-over of the queue; tests end the
     // thread there, as a server that refuses every connection at once can.
     std::function<void()> threadStartedForTesting;

@@ -230,6 +230,16 @@ protected:
         OfflineEngineTest::TearDown();
     }
 
+    // Whether the group of what `ask` sends went to the network thread or waits to.
+    template <typename Ask> bool groupGoes(Ask ask)
+    {
+        const int before = getAskNum() + int(EngineInternals::requestQueue(*e).size());
+        EngineInternals::beginGroupPack(*e);
+        ask();
+        EngineInternals::endGroupPack(*e);
+        return getAskNum() + int(EngineInternals::requestQueue(*e).size()) > before;
+    }
+
     LoopbackServer proxy{[](int, const Waker& stop) {
         pollfd wait{stop.fd(), POLLIN, 0};
         poll(&wait, 1, -1);
@@ -254,13 +264,7 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
 {
     send(request(2203));
     ASSERT_GT(getAskNum(), 0);
-    const auto repeatGroup = [&] {
-        const int before = getAskNum() + int(EngineInternals::requestQueue(*e).size());
-        EngineInternals::beginGroupPack(*e);
-        send(request(2203));
-        EngineInternals::endGroupPack(*e);
-        return getAskNum() + int(EngineInternals::requestQueue(*e).size()) > before;
-    };
+    const auto repeatGroup = [&] { return groupGoes([&] { send(request(2203)); }); };
     EXPECT_FALSE(repeatGroup());
 
     FakeStartup startup;
@@ -278,6 +282,21 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     send(request(2206));
     EngineInternals::endGroupPack(*e);
     EXPECT_EQ(getAskNum(), 4);
+}
+
+// A group that opens another security is no repeat of the one still waiting to go out, though it
+// asks for the same message types: it goes, while the same security's group again does not.
+TEST_F(StalledRing, GroupOpeningAnotherSecurityGoesWhileTheShownOnesWaits)
+{
+    const auto askQuote = [&](const std::string& code) {
+        return groupGoes([&] {
+            e->requestSecuritySData(code);
+            e->requestDynamic(code);
+        });
+    };
+    ASSERT_TRUE(askQuote("SH600000"));
+    EXPECT_FALSE(askQuote("SH600000"));
+    EXPECT_TRUE(askQuote("SZ000001"));
 }
 
 }  // namespace

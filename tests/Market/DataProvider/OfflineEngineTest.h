@@ -34,15 +34,22 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        e->alertPresenter = &alerts;
-        ClearServerInfo();
-        e->leaveSchedulingPhase();
+        startOfflineEngine();
     }
     void TearDown() override
     {
         ClearServerInfo();
         EngineTest::TearDown();
+    }
+
+    // A new engine, offline as the case's first, in place of the one before.
+    void startOfflineEngine()
+    {
+        DataEngine::destroyInstance();
+        e = &DataEngine::Instance();
+        e->alertPresenter = &alerts;
+        ClearServerInfo();
+        e->leaveSchedulingPhase();
     }
 
     // A request packet of the type with a body of n bytes (1, 2, ...).
