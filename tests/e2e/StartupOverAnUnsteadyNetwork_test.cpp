@@ -8,6 +8,7 @@
 #include "quote-server/LoopbackServer.h"
 #include "quote-server/SocketIO.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 #include "support/ScopedProxyEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -146,14 +147,21 @@ void PrintTo(const GiveUpCase& giveUp, std::ostream* out)
 // and never answers: each round waits its 30-second time-out, which ends its connection and
 // counts the round once, three and a half minutes in all.
 class NothingAnswers : public StartupOverAnUnsteadyNetwork,
-                       public testing::WithParamInterface<GiveUpCase> {};
+                       public testing::WithParamInterface<GiveUpCase> {
+protected:
+    // Where the refusing scheduling server is named, for the whole test.
+    RefusingPort refusingScheduler;
+};
 
 TEST_P(NothingAnswers, TheClientGivesUpAfterSevenRoundsEachOnItsOwnConnection)
 {
     const GiveUpCase& giveUp = GetParam();
     switch (giveUp.servers) {
     case DeadServers::RefuseThroughAProxy: reachThroughTheProxy(100); [[fallthrough]];
-    case DeadServers::Refuse: scheduler.stop(); break;
+    case DeadServers::Refuse:
+        ASSERT_NE(refusingScheduler.port(), 0);
+        Config::Instance().set(Config::SchedulingPort, {std::to_string(refusingScheduler.port())});
+        break;
     case DeadServers::SilentProxy: reachThroughASilentProxy(); break;
     case DeadServers::AcceptAndNeverAnswer:
         scheduler.setHandler(1000, [](const QuoteRequest&) { return std::vector<QuoteReply>{}; });
