@@ -156,8 +156,7 @@ public:
 
     // ---- Records whose answers carry no code (OwnerLines.h) ----
     // Whether the newest ask for such a record is still to go out: it waits behind a request for
-    // another security that may still be answered (at most the network limit after that one was
-    // handed over), or it went unanswered and goes once more when its answer is overdue.
+    // another security that may still be answered, or it went unanswered and goes once more.
     bool hasAskStillToGo() { return ownerLines.hasAskStillToGo(); }
 
 private:
@@ -228,9 +227,8 @@ private:
     Ref<DataBlock> groupdata;
     OwnerLines ownerLines{*this};
     std::vector<int32_t> attachRequestList;
-    uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
-    // The security whose static request started the current generation.
-    std::string generationSecurity;
+    uint8_t ctag__ = 123;            // low 6 bits a generation number, high 2 bits the request kind
+    std::string generationSecurity;  // whose static request started the current generation
     // Runs between the start of a network thread and the hand-over of the queue; tests end the
     // thread there, as a server that refuses every connection at once can.
     std::function<void()> threadStartedForTesting;
