@@ -41,6 +41,7 @@ TEST_F(BaseInformationScreen, TitledByTheContractOnceItsStaticRecordComesAndShow
 {
     EXPECT_EQ(screen->titleC->titleStr(), "");
     EXPECT_EQ(screen->panel().frame(), SecurityBaseInfoViewController::kPanelFrame);
+    e->openFuturesContract("SCRB2410", "螺纹钢2410");
     ASSERT_NO_FATAL_FAILURE(open("SCRB2410"));
     e->requestSecurityDData("SCRB2410");
     ASSERT_NO_FATAL_FAILURE(exchange());

@@ -24,9 +24,11 @@ void holdStatic(DataEngine& e, std::shared_ptr<SecurityStatic> record)
     EngineInternals::security(e).securitystaticlist = std::move(record);
 }
 
-void holdDynamic(DataEngine& e, std::shared_ptr<SecurityDynamic> record)
+void holdDynamic(DataEngine& e, std::string_view code, std::shared_ptr<SecurityDynamic> record)
 {
-    EngineInternals::security(e).securitydynamiclist = std::move(record);
+    SecurityState& held = EngineInternals::security(e);
+    held.securitydynamiclist = std::move(record);
+    EngineInternals::holdAsOf(held.dynamicOwner, code);
 }
 
 void holdQuote(DataEngine& e, std::shared_ptr<Stkdynamic> quote)

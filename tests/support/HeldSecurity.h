@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class DataEngine;
 class SecurityDynamic;
@@ -20,7 +21,8 @@ int32_t kind(const DataEngine& e);
 
 // Each replaces the record held; null holds none.
 void holdStatic(DataEngine& e, std::shared_ptr<SecurityStatic> record);
-void holdDynamic(DataEngine& e, std::shared_ptr<SecurityDynamic> record);
+// The dynamic record held is the security's with that code, as if its request had named it.
+void holdDynamic(DataEngine& e, std::string_view code, std::shared_ptr<SecurityDynamic> record);
 void holdQuote(DataEngine& e, std::shared_ptr<Stkdynamic> quote);
 void holdMinuteTrend(DataEngine& e, std::shared_ptr<StkMinute> trend);
 // The minute trend held; null when none is.

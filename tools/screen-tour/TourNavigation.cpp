@@ -66,9 +66,9 @@ std::optional<int32_t> dynamicLastPrice()
     return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 
-std::optional<int32_t> securityQuoteLastPrice()
+std::optional<int32_t> securityQuoteLastPrice(const std::string& code)
 {
-    const auto& quote = DataEngine::Instance().security().securitydynamiclist;
+    const SecurityDynamic* quote = DataEngine::Instance().dynamicOf(code);
     return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 

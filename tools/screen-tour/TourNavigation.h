@@ -65,9 +65,10 @@ void checkMinuteChartRange(TourContext& tour, const MinuteView& chart);
 // draw no other contract's.
 bool holdsMinuteValuesOf(const std::string& contract);
 // The last price of the current security's dynamic answer (what the stock and index charts
-// read) and of its security quote answer (what the futures charts read); none before either.
+// read) and of the security's quote answer (what the futures charts read, only the contract's
+// own); none before either.
 std::optional<int32_t> dynamicLastPrice();
-std::optional<int32_t> securityQuoteLastPrice();
+std::optional<int32_t> securityQuoteLastPrice(const std::string& code);
 template <typename List> void checkListShowsRows(TourContext& tour, const List& list)
 {
     tour.checkPicture("a row of the answered list", [&list] { return !list.rows().empty(); });

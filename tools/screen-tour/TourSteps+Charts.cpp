@@ -11,6 +11,7 @@
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -75,7 +76,7 @@ std::optional<int32_t> lastPrice(const MinuteView&)
 
 std::optional<int32_t> lastPrice(const FuturesMinuteView&)
 {
-    return securityQuoteLastPrice();
+    return securityQuoteLastPrice(DataEngine::Instance().futuresProducts().productCode);
 }
 
 // A time-share chart over the engine's records, whose picture must show its price line and the
@@ -160,10 +161,11 @@ bool fetchFuturesMinutes(TourContext& tour, const TourSecurity& contract)
         },
         [&contract] {
             const DataEngine& engine = DataEngine::Instance();
-            return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
+            return engine.security().securitystaticlist && engine.dynamicOf(contract.code) &&
                 holdsMinuteValuesOf(contract.code);
         },
-        {&DataEngine::Instance().ticks().minuteValuesOwner});
+        {&DataEngine::Instance().ticks().minuteValuesOwner,
+            &DataEngine::Instance().security().dynamicOwner});
 }
 
 StepOutcome futuresMinuteChart(TourContext& tour)

@@ -80,7 +80,7 @@ StepOutcome openFromKeypad(TourContext& tour)
     const FuturesMinuteView& minutes = chart->minuteChart();
     checkPriceRange(
         tour, [&] { return std::pair(minutes.priceminvalue(), minutes.pricemaxvalue()); },
-        securityQuoteLastPrice);
+        [code = contract->code] { return securityQuoteLastPrice(code); });
     const DataEngine& engine = DataEngine::Instance();
     // Minute values held for the contract shown before will not do: the chart draws only the
     // contract's own, which may come only once an unanswered request is asked again.
@@ -88,9 +88,9 @@ StepOutcome openFromKeypad(TourContext& tour)
         "the minute values, ticks and quote of " + contract->code, kSettleSeconds * 3,
         [&] {
             return engine.futuresProducts().productCode == contract->code &&
-                holdsMinuteValuesOf(contract->code) && engine.security().securitydynamiclist;
+                holdsMinuteValuesOf(contract->code) && engine.dynamicOf(contract->code);
         },
-        {&engine.ticks().minuteValuesOwner});
+        {&engine.ticks().minuteValuesOwner, &engine.security().dynamicOwner});
     settle(tour, kSettleSeconds * 3);
     return outcome;
 }

@@ -15,6 +15,7 @@
 #include "Market/View/KLineView.h"
 
 #include <string>
+#include <type_traits>
 
 // K-line charts in portrait and landscape, shown on the tour's own stage until a chart screen
 // holds them.
@@ -24,22 +25,27 @@ namespace {
 constexpr int8_t kDayCycle = 7;
 constexpr int32_t kBarsAsked = 150;
 
-// The security's static and dynamic records and its day bars, as a chart page asks.
-bool fetchDayBars(TourContext& tour, const std::string& code)
+// The security's static and dynamic records and its day bars, as a chart page asks. A futures
+// contract is made the one shown, as its product row does, so that its chart draws its quote.
+bool fetchDayBars(TourContext& tour, const TourSecurity& security, bool contract)
 {
     DataEngine& engine = DataEngine::Instance();
+    const std::string& code = security.code;
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& e) {
+            if (contract)
+                e.openFuturesContract(code, security.name);
             e.forgetShown({DataEngine::ShownRecord::SecurityDynamic});
             e.requestSecuritySData(code);
             e.requestSecurityDData(code);
             e.requestKline(code, kDayCycle, 0, kBarsAsked);
         },
         [&] {
-            return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
+            return engine.security().securitystaticlist && engine.dynamicOf(code) &&
                 engine.kline().stk_kline && !engine.kline().stk_kline->empty();
-        });
+        },
+        {&engine.security().dynamicOwner});
     if (arrived) {
         const SecurityState& shown = engine.security();
         engine.openSecurity({.code = shown.stk_code,
@@ -52,11 +58,12 @@ bool fetchDayBars(TourContext& tour, const std::string& code)
 // The chart's price range holds the last price the quote answer gave, and the bars the stage
 // put into the engine are let go once the picture is taken, so that no chart page of the
 // application finds them.
-template <typename Chart> void staged(TourContext& tour, const std::shared_ptr<Chart>& chart)
+template <typename Chart>
+void staged(TourContext& tour, const std::shared_ptr<Chart>& chart, const std::string& code)
 {
     checkPriceRange(
         tour, [chart] { return std::pair(chart->minPrice(), chart->maxPrice()); },
-        securityQuoteLastPrice);
+        [code] { return securityQuoteLastPrice(code); });
     tour.undoAfterStep.push_back([] { DataEngine::Instance().clearKlineData(); });
 }
 
@@ -71,10 +78,10 @@ template <typename Chart>
 StepOutcome portraitChartOf(TourContext& tour, const TourSecurity* security)
 {
     return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
-        if (!fetchDayBars(tour, shown.code))
+        if (!fetchDayBars(tour, shown, std::is_base_of_v<FuturesKLineView, Chart>))
             return tour.missingData("the day bars of " + shown.code);
         auto chart = filledChart<Chart>(chart_stage::portraitFrame());
-        staged(tour, chart);
+        staged(tour, chart, shown.code);
         return chart_stage::show(tour, chart);
     });
 }
@@ -83,11 +90,11 @@ template <typename Chart>
 StepOutcome landscapeChartOf(TourContext& tour, const TourSecurity* security)
 {
     return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
-        if (!fetchDayBars(tour, shown.code))
+        if (!fetchDayBars(tour, shown, std::is_base_of_v<FuturesKLineView, Chart>))
             return tour.missingData("the day bars of " + shown.code);
         const Size size = chart_stage::landscapeSize();
         auto chart = filledChart<Chart>({0, 0, size.width, size.height});
-        staged(tour, chart);
+        staged(tour, chart, shown.code);
         return chart_stage::showTurned(tour, chart);
     });
 }

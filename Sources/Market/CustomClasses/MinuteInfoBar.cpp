@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -17,7 +18,8 @@ constexpr int kLabelFontSize = 15;
 constexpr double kArrowRoom = 15;
 
 // The engine's quote records the bars show, read here only: none until the engine holds the
-// current security and its dynamic record.
+// current security and its dynamic record; the futures record only when it is the contract's
+// the futures screens show.
 Stkdynamic* heldStockQuote()
 {
     const DataEngine& engine = DataEngine::Instance();
@@ -29,7 +31,7 @@ SecurityDynamic* heldFuturesQuote()
 {
     const DataEngine& engine = DataEngine::Instance();
     return engine.security().securitystaticlist != nullptr
-        ? engine.security().securitydynamiclist.get()
+        ? engine.dynamicOf(engine.futuresProducts().productCode)
         : nullptr;
 }
 
@@ -182,9 +184,15 @@ void MinuteInfoBar::responseDynamic(const void*)
     showQuote(heldStockQuote());
 }
 
+// Another contract's quote is never left on the bar: it empties until the contract's comes.
 void MinuteInfoBar::displayInfoCnts()
 {
-    showQuote(heldFuturesQuote());
+    SecurityDynamic* quote = heldFuturesQuote();
+    if (quote == nullptr) {
+        clearViewData();
+        return;
+    }
+    showQuote(quote);
 }
 
 void MinuteInfoBar::placeButton(const Button& each, const Rect& frame, const std::string& title)

@@ -4,7 +4,7 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
-#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -33,8 +33,8 @@ void FuturesKLineView::drawTopText() const
         KLineChartView::drawTopText();
         return;
     }
-    const auto& quote = engine.security().securitydynamiclist;
-    if (!quote)
+    SecurityDynamic* quote = engine.dynamicOf(engine.futuresProducts().productCode);
+    if (quote == nullptr)
         return;
     const Rect legend = legendRect();
     const double third = static_cast<int32_t>(legend.width / 3);

@@ -125,7 +125,7 @@ void FuturesMinuteView::reCalcData()
     engine.completeMinuteValues();
     getMaxMinVolValue(values, volmaxvalue_, volminvalue_);
     getMaxMinPriceValue(
-        engine.security().securitydynamiclist.get(), pricemaxvalue_, priceminvalue_);
+        engine.dynamicOf(engine.futuresProducts().productCode), pricemaxvalue_, priceminvalue_);
     updateCross();
     setNeedsDisplay();
     setUserInteractionEnabled(true);

@@ -46,6 +46,9 @@ public:
     // values.
     virtual void reCalcData();
     void responseSecurityMinVal(const void*) override { reCalcData(); }
+    // The contract's quote may come after its minute values (its request waits while another
+    // contract's may still be answered), and sets the price range.
+    void responseSecurityDynamic(const void*) override { reCalcData(); }
 
     std::optional<std::string> getTitle() const override;
     // Lets go of the contract's records; ranges and cursor stay.

@@ -1,6 +1,7 @@
 #include "Market/View/SecurityBaseInfoView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
@@ -106,10 +107,7 @@ void SecurityBaseInfoView::touchesBegan(const UITouchSet& touches, const UIEvent
 
 void SecurityBaseInfoView::responseSecurityDynamic(const void*)
 {
-    const DataEngine& engine = DataEngine::Instance();
-    if (engine.security().securitystaticlist && engine.security().securitydynamiclist) {
-        rowsChanged();
-    }
+    rowsChanged();
 }
 
 void SecurityBaseInfoView::clearViewData()
@@ -148,8 +146,8 @@ std::vector<SummaryRow> SecurityBaseInfoView::formatRows(Page page)
 {
     const DataEngine& engine = DataEngine::Instance();
     const auto& staticRecord = engine.security().securitystaticlist;
-    const auto& dynamicRecord = engine.security().securitydynamiclist;
-    if (!staticRecord || !dynamicRecord) {
+    SecurityDynamic* dynamicRecord = engine.dynamicOf(engine.futuresProducts().productCode);
+    if (!staticRecord || dynamicRecord == nullptr) {
         return {};
     }
     SecurityStatic& s = *staticRecord;

@@ -31,7 +31,8 @@ public:
 
 private:
     void drawAsix(GraphicsContext* context, const Rect& rt);
-    // The rows of the page for the contract held now; none without its records.
+    // The rows of the page for the contract the futures screens show; none without its static
+    // record and its own dynamic record.
     static std::vector<SummaryRow> formatRows(Page page);
     void rowsChanged();
 

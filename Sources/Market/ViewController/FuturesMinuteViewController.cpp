@@ -250,12 +250,15 @@ void FuturesMinuteViewController::setShowMinInfoBarExNames()
     nameQuoteBarFigures("持仓:");
 }
 
+// The bar shows the contract's quote only; another contract's is never left on it.
 void FuturesMinuteViewController::setPriceInfo()
 {
     DataEngine& e = DataEngine::Instance();
-    const std::shared_ptr<SecurityDynamic> quote = e.security().securitydynamiclist;
-    if (!e.security().securitystaticlist || !quote)
+    SecurityDynamic* quote = e.dynamicOf(e.futuresProducts().productCode);
+    if (!e.security().securitystaticlist || quote == nullptr) {
+        minInfoBarEx->clearViewData();
         return;
+    }
     landscape->showQuote(*quote);
     minInfoBarEx->setPriceVal(quote->getNewPriceString());
     const std::string change = quote->getZDString();

@@ -10,6 +10,7 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +217,10 @@ TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote)
     DataEngine& engine = DataEngine::Instance();
     EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
     EngineInternals::security(engine).securitystaticlist->type = 7;
-    EngineInternals::security(engine).securitydynamiclist = std::make_shared<SecurityDynamic>();
-    EngineInternals::security(engine).securitydynamiclist->newprice = 3500;
+    engine.openFuturesContract("SCRB2501", "螺纹钢2501");
+    auto quote = std::make_shared<SecurityDynamic>();
+    quote->newprice = 3500;
+    HeldSecurity::holdDynamic(engine, "SCRB2501", quote);
     EngineInternals::security(engine).securitystaticlist->lastclose = 3550;
     bar->responseSecurityDynamic(nullptr);
     EXPECT_EQ(

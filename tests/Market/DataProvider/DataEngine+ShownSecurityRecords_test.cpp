@@ -16,9 +16,11 @@
 #include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
+#include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
+#include "Protocol/MessageType.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,12 @@ int upDownValues(const DataEngine& e)
     return series ? int(series->zdjsData.size()) : 0;
 }
 
+int futuresBookLevels(const DataEngine& e)
+{
+    const auto& quote = e.security().securitydynamiclist;
+    return quote ? int(quote->buysellitems.size()) : 0;
+}
+
 int tenLevelRows(const DataEngine& e)
 {
     return e.level2().l2exbuysellinfo ? e.level2().l2exbuysellinfo->count : 0;
@@ -161,6 +169,9 @@ const std::vector<ShownRecord>& shownRecords()
         {"index up/down counts", askUpDownCounts, nullptr, 2965, 0,
             MarketAnswerFixtures::upDownCounts({1, 2, 3}), MarketAnswerFixtures::upDownCounts({4}),
             upDownValues, 1},
+        {"futures dynamic record", ask<&DataEngine::requestSecurityDData>, nullptr,
+            MessageType::kSecurityDynamic, 0, MarketAnswerFixtures::securityDynamic(1, 4),
+            MarketAnswerFixtures::securityDynamic(1, 2), futuresBookLevels, 2},
         {"fund announcements", ask<&DataEngine::requestOpenNewsList>, nullptr, 2320, 0,
             FundAnswerFixtures::newsList({{1, "季度报告"}, {2, "分红公告"}}),
             FundAnswerFixtures::newsList({{3, "基金经理变更公告"}}),
@@ -185,7 +196,8 @@ void forgetShownRecords(DataEngine& e)
     e.forgetStockScatter();
     e.forgetAttentionTrends();
     e.forgetFundNews();
-    e.forgetShown({DataEngine::ShownRecord::MinuteTrend, DataEngine::ShownRecord::UpDownCounts});
+    e.forgetShown({DataEngine::ShownRecord::MinuteTrend, DataEngine::ShownRecord::UpDownCounts,
+        DataEngine::ShownRecord::SecurityDynamic});
 }
 
 // The user walks on while a request for the security shown is in flight: its late answer is

@@ -52,6 +52,7 @@ protected:
         EngineInternals::ticks(engine()).securityminvallist = std::make_shared<SecurityMinVal>();
         EngineInternals::futuresProducts(engine()).productCode = record->code;
         EngineInternals::holdAsOf(EngineInternals::ticks(engine()).minuteValuesOwner, record->code);
+        EngineInternals::holdAsOf(EngineInternals::security(engine()).dynamicOwner, record->code);
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {

@@ -487,7 +487,9 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
     futures->responseKline(nullptr);
     EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty());
 
-    HeldSecurity::holdDynamic(DataEngine::Instance(), std::make_shared<SecurityDynamic>());
+    DataEngine::Instance().openFuturesContract("SCRB2501", "螺纹钢2501");
+    HeldSecurity::holdDynamic(
+        DataEngine::Instance(), "SCRB2501", std::make_shared<SecurityDynamic>());
     const auto strip = techLabels(record(*futures), futures->rtTopText());
     ASSERT_EQ(strip.size(), 3u);
     EXPECT_EQ(strip[0].alignment, TextAlignment::Left);
@@ -495,6 +497,26 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
     EXPECT_EQ(strip[2].alignment, TextAlignment::Right);
     EXPECT_LT(strip[0].rect.x, strip[1].rect.x);
     EXPECT_LT(strip[1].rect.x, strip[2].rect.x);
+}
+
+// The quote held for the contract shown before is never drawn over the contract shown now:
+// the strip stays empty until the contract's own quote comes.
+TEST_F(KLineViewTest, TheFuturesTopStripDrawsNoQuoteOfAnotherContract)
+{
+    DataEngine& engine = DataEngine::Instance();
+    holdBars({{1000, 1010, 990, 1005}, {1005, 1020, 1000, 1010}, {1010, 1030, 1000, 1020}});
+    futures->responseKline(nullptr);
+    auto quoteOfBefore = std::make_shared<SecurityDynamic>();
+    quoteOfBefore->newprice = 3712;
+    engine.openFuturesContract("SCRB2410", "螺纹钢2410");
+    HeldSecurity::holdDynamic(engine, "SCRB2410", quoteOfBefore);
+    const std::vector<std::string> drawnBefore = textsIn(record(*futures), futures->rtTopText());
+    ASSERT_EQ(drawnBefore.size(), 3u);
+    EXPECT_EQ(drawnBefore[0], quoteOfBefore->getNewPriceString());
+
+    engine.openFuturesContract("SCRB2501", "螺纹钢2501");
+    EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty())
+        << "SCRB2410's quote is not SCRB2501's";
 }
 
 TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)

@@ -13,6 +13,7 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals.h"
+#include "support/HeldSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,8 @@ protected:
         quote->highprice = 5000;
         quote->lowprice = 4900;
         quote->position = 280;
-        EngineInternals::security(DataEngine::Instance()).securitydynamiclist = quote;
+        DataEngine::Instance().openFuturesContract("SCRB2501", "螺纹钢2501");
+        HeldSecurity::holdDynamic(DataEngine::Instance(), "SCRB2501", quote);
         return *quote;
     }
     static void holdBook(SecurityDynamic& quote, std::vector<SecurityDynamicItem> levels)

@@ -27,6 +27,12 @@ const SecurityState& SecurityFacet::security() const
     return EngineSteps::engine(*this).security_->state();
 }
 
+SecurityDynamic* SecurityFacet::dynamicOf(std::string_view code) const
+{
+    const SecurityState& held = security();
+    return held.dynamicOwner.isOf(code) ? held.securitydynamiclist.get() : nullptr;
+}
+
 SecurityFamily& SecurityFamily::of(DataEngine& e)
 {
     return *e.security_;
@@ -48,6 +54,7 @@ void SecurityFacet::requestSecuritySData(std::string_view code)
 void SecurityFacet::requestSecurityDData(std::string_view code)
 {
     DataEngine& e = EngineSteps::engine(*this);
+    e.security_->noteDynamicRequest(code);
     e.sendCodeRequest(MessageType::kSecurityDynamic, code, 256);
 }
 
@@ -97,6 +104,7 @@ bool SecurityFamily::parseSecurityDData(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kSecurityDynamic))
         return false;
     state_.securitydynamiclist = std::move(record);
+    state_.dynamicOwner.settle();
     return true;
 }
 

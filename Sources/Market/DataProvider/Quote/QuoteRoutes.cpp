@@ -30,8 +30,10 @@ const AnswerRoute kRoutes[] = {
          e.observer->fireSwitchMin(nullptr);
      },
      "--解析证券静态数据--", "--忽略证券静态数据--"},
+    // The answer carries no code: its owner credits it, and one for another contract than the
+    // latest asked for is dropped.
     {MessageType::kSecurityDynamic, Plain, Stale | KeepsPending, body<&SecurityFamily::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
-     "--解析证券动态数据--", "--忽略证券动态数据--"},
+     "--解析证券动态数据--", "--忽略证券动态数据--", nullptr, ownedBy<SecurityFamily, &SecurityState::dynamicOwner>, lastAskedFor},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+class SecurityDynamic;
 struct SecurityState;
 
 // The current security's part of the engine's face: the requests of its minute trend, dynamic
@@ -36,6 +37,9 @@ public:
     int getSecurityYPosition() const;            // 0 without
     int getSecurityYSettlement() const;          // previous settlement; 0 without
     const SecurityState& security() const;
+    // The dynamic record held when it is the security's (its answers carry no code); null while
+    // none or another security's is held.
+    SecurityDynamic* dynamicOf(std::string_view code) const;
 
     // ---- Opening a security (DataEngine+OpeningSecurity.cpp) ----
     // Their parameters (Quote/SecurityOpening.h, Quote/ShownRecord.h).

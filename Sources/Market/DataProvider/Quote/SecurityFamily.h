@@ -23,6 +23,10 @@ public:
     static SecurityFamily& of(DataEngine& e);
 
     const SecurityState& state() const { return state_; }
+    // The owner of the dynamic record, for the dispatch's rows.
+    RecordOwner& recordOwner(RecordOwner SecurityState::*owner) { return state_.*owner; }
+    // A request for the dynamic record of code is about to go out.
+    void noteDynamicRequest(std::string_view code) { state_.dynamicOwner.ask(code); }
 
     // Replaces stk_minute.
     bool parseMinute(const uint8_t* data, int length);
@@ -32,6 +36,7 @@ public:
     bool parseDynamic(const uint8_t* data, int length);
     // Replaces securitystaticlist and puts the code at the front of the recently viewed list.
     bool parseSecuritySData(const uint8_t* data, int length);
+    // Replaces securitydynamiclist, which becomes the record of the request it answers.
     bool parseSecurityDData(const uint8_t* data, int length);
 
     // The number of minute points of the day the expansion of a full minute answer writes,

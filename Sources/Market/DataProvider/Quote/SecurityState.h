@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/DataProvider/RecordOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +28,9 @@ struct SecurityState {
             stk_homePageSelfSelIndex = 0;
     std::shared_ptr<SecurityStatic> securitystaticlist;
     std::shared_ptr<SecurityDynamic> securitydynamiclist;
+    // Whose security the dynamic record is: the code its request named (the answer carries
+    // none).
+    RecordOwner dynamicOwner;
     std::shared_ptr<Stkdynamic> stk_dynamic;
     std::shared_ptr<StkMinute> stk_minute;
     // The security the latest whole minute trend was asked for: the trend held, whose answers
