@@ -1,7 +1,10 @@
 #include "ChartStage.h"
 
+#include "TourMarket.h"
+
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "UIKit/CGAffineTransform.h"
 #include "UIKit/UINavigationController.h"
@@ -59,6 +62,13 @@ bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
         requests(engine);
     }
     return tour.awaitArrival(kFetchSeconds, arrived, owners);
+}
+
+void showFetched(const TourSecurity& security)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.openSecurity(
+        {.code = security.code, .name = security.name, .type = engine.getSecurityType()});
 }
 
 Rect portraitFrame()

@@ -10,6 +10,7 @@
 
 class DataEngine;
 class UIView;
+struct TourSecurity;
 
 // A bare screen of the tour's own that shows one chart view at a time, filled from the quote
 // server, so a chart can be looked at before a screen of the application holds it.
@@ -19,6 +20,10 @@ namespace chart_stage {
 // while an ask of the owners of the records it waits for is still to go); false on time-out.
 bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
     const std::function<bool()>& arrived, const StepOwners& owners = {});
+
+// Makes the security whose records were fetched the one shown, under its static record's kind,
+// as opening it from a list row does: a chart draws only the records of the security shown.
+void showFetched(const TourSecurity& security);
 
 // The area a portrait chart gets on the stage, below the status bar.
 Rect portraitFrame();

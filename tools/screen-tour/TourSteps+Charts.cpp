@@ -4,7 +4,6 @@
 #include "ShownSecurity.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
@@ -31,30 +30,27 @@
 
 namespace {
 
-// The current security's static and dynamic records and minute trend, as a chart page asks; those
-// of the security shown before are let go, so that only the answers satisfy the wait.
-bool fetchMinuteTrend(TourContext& tour, const std::string& code)
+// The security's static and dynamic records and minute trend, as a chart page asks; those of the
+// security shown before are let go, so that only the answers satisfy the wait. The security
+// becomes the one shown, whose trend the charts draw.
+bool fetchMinuteTrend(TourContext& tour, const TourSecurity& security)
 {
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
             engine.forgetShown(
                 {DataEngine::ShownRecord::Quote, DataEngine::ShownRecord::MinuteTrend});
-            engine.requestSecuritySData(code);
-            engine.requestDynamic(code);
-            engine.requestMinute(code);
+            engine.requestSecuritySData(security.code);
+            engine.requestDynamic(security.code);
+            engine.requestMinute(security.code);
         },
-        [] {
-            const auto& security = DataEngine::Instance().security();
-            return security.securitystaticlist && security.stk_dynamic && security.stk_minute;
+        [&security] {
+            const DataEngine& engine = DataEngine::Instance();
+            return engine.security().securitystaticlist && engine.security().stk_dynamic &&
+                engine.minuteTrendOf(security.code) != nullptr;
         });
-    if (arrived) {
-        DataEngine& engine = DataEngine::Instance();
-        const SecurityState& shown = engine.security();
-        engine.openSecurity({.code = shown.stk_code,
-            .name = shown.stk_name,
-            .type = shown.securitystaticlist->type});
-    }
+    if (arrived)
+        chart_stage::showFetched(security);
     return arrived;
 }
 
@@ -94,7 +90,7 @@ template <typename Chart> std::shared_ptr<Chart> filledChart(TourContext& tour, 
 StepOutcome minuteChartOf(TourContext& tour, const TourSecurity* security)
 {
     return tour.with(security, "a row of the list the chart shows", [&](const TourSecurity& shown) {
-        if (!fetchMinuteTrend(tour, shown.code))
+        if (!fetchMinuteTrend(tour, shown))
             return tour.missingData("the minute trend of " + shown.code);
         return chart_stage::show(tour, filledChart<MinuteView>(tour, chart_stage::portraitFrame()));
     });
@@ -115,7 +111,7 @@ StepOutcome level2MinuteChart(TourContext& tour)
 {
     return tour.with(
         tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
-            if (!fetchMinuteTrend(tour, share.code))
+            if (!fetchMinuteTrend(tour, share))
                 return tour.missingData("the minute trend of " + share.code);
             const ShownSecurity shown(share);
             auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
@@ -137,7 +133,7 @@ StepOutcome landscapeMinuteChart(TourContext& tour)
 {
     return tour.with(
         tour.market.share(tour), "a share of the A-share list", [&](const TourSecurity& share) {
-            if (!fetchMinuteTrend(tour, share.code))
+            if (!fetchMinuteTrend(tour, share))
                 return tour.missingData("the minute trend of " + share.code);
             const Size size = chart_stage::landscapeSize();
             return chart_stage::showTurned(

@@ -3,7 +3,6 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/Quote/SecurityOpening.h"
 #include "Market/DataProvider/Quote/ShownRecord.h"
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
@@ -46,12 +45,8 @@ bool fetchDayBars(TourContext& tour, const TourSecurity& security, bool contract
                 engine.kline().stk_kline && !engine.kline().stk_kline->empty();
         },
         {&engine.security().dynamicOwner});
-    if (arrived) {
-        const SecurityState& shown = engine.security();
-        engine.openSecurity({.code = shown.stk_code,
-            .name = shown.stk_name,
-            .type = shown.securitystaticlist->type});
-    }
+    if (arrived)
+        chart_stage::showFetched(security);
     return arrived;
 }
 

@@ -87,10 +87,16 @@ void SecurityFacet::requestMargMinute()
     sendMinuteRequest(e, code, int32_t(held.stk_minute->mins.size()), 1);
 }
 
-bool SecurityFacet::holdsMinuteTrendOf(std::string_view code) const
+StkMinute* SecurityFacet::minuteTrendOf(std::string_view code) const
 {
     const SecurityState& held = security();
-    return held.stk_minute && !held.stk_minute->mins.empty() && held.minuteTrendCode == code;
+    return !code.empty() && held.minuteTrendCode == code ? held.stk_minute.get() : nullptr;
+}
+
+bool SecurityFacet::holdsMinuteTrendOf(std::string_view code) const
+{
+    const StkMinute* trend = minuteTrendOf(code);
+    return trend != nullptr && !trend->mins.empty();
 }
 
 // Fills the gaps of the held trend in place as its chart draws it (a price or average of 0

@@ -8,6 +8,7 @@
 
 class SecurityDynamic;
 struct SecurityState;
+class StkMinute;
 
 // The current security's part of the engine's face: the requests of its minute trend, dynamic
 // quote and static and dynamic records, the reader of its state with the values a record is
@@ -19,6 +20,10 @@ public:
     // ---- Minute trend (Minute/DataEngine+Minute.cpp) ----
     void requestMinute(std::string_view code);
     void requestMargMinute();
+    // The minute trend held when it is the security's (its answers carry no code): the one
+    // reader of the trend for what is drawn of it. Null while none, or another security's, is
+    // held, and for an empty code.
+    StkMinute* minuteTrendOf(std::string_view code) const;
     // Whether minute points of the security are held: only they go on from what is held.
     bool holdsMinuteTrendOf(std::string_view code) const;
     void completeMinuteTrend();
