@@ -19,6 +19,11 @@ int32_t kind(const DataEngine& e)
     return e.security().stk_type;
 }
 
+void show(DataEngine& e, std::string_view code)
+{
+    EngineInternals::security(e).stk_code = code;
+}
+
 void holdStatic(DataEngine& e, std::shared_ptr<SecurityStatic> record)
 {
     EngineInternals::security(e).securitystaticlist = std::move(record);
@@ -36,9 +41,11 @@ void holdQuote(DataEngine& e, std::shared_ptr<Stkdynamic> quote)
     EngineInternals::security(e).stk_dynamic = std::move(quote);
 }
 
-void holdMinuteTrend(DataEngine& e, std::shared_ptr<StkMinute> trend)
+void holdMinuteTrend(DataEngine& e, std::string_view code, std::shared_ptr<StkMinute> trend)
 {
-    EngineInternals::security(e).stk_minute = std::move(trend);
+    SecurityState& held = EngineInternals::security(e);
+    held.stk_minute = std::move(trend);
+    held.minuteTrendCode = code;
 }
 
 StkMinute* minuteTrend(DataEngine& e)

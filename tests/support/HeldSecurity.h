@@ -18,13 +18,16 @@ namespace HeldSecurity {
 
 void setKind(DataEngine& e, int32_t kind);
 int32_t kind(const DataEngine& e);
+// The security the screens show, as opening it makes it.
+void show(DataEngine& e, std::string_view code);
 
 // Each replaces the record held; null holds none.
 void holdStatic(DataEngine& e, std::shared_ptr<SecurityStatic> record);
 // The dynamic record held is the security's with that code, as if its request had named it.
 void holdDynamic(DataEngine& e, std::string_view code, std::shared_ptr<SecurityDynamic> record);
 void holdQuote(DataEngine& e, std::shared_ptr<Stkdynamic> quote);
-void holdMinuteTrend(DataEngine& e, std::shared_ptr<StkMinute> trend);
+// The trend as the answer to the whole trend asked for the code.
+void holdMinuteTrend(DataEngine& e, std::string_view code, std::shared_ptr<StkMinute> trend);
 // The minute trend held; null when none is.
 StkMinute* minuteTrend(DataEngine& e);
 

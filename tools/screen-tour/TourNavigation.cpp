@@ -216,7 +216,7 @@ StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> p
 
 std::optional<double> lastHeldMinuteX(const MinuteView& chart)
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = MinuteView::shownTrend();
     if (minute == nullptr || minute->mins.empty())
         return std::nullopt;
     const Rect frame = chart.convertRect(chart.bounds(), nullptr);
@@ -309,12 +309,13 @@ StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
 {
     if (chart == nullptr || !awaitScreen(tour, chart, seconds))
         return StepOutcome::Failed;
-    const auto& security = DataEngine::Instance().security();
+    const DataEngine& engine = DataEngine::Instance();
+    const auto& security = engine.security();
     const StepOutcome outcome =
         tour.awaitData("the minute trend and quote of " + code.value_or("the security shown"),
             kSettleSeconds * 3, [&] {
                 return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
-                    security.stk_minute && security.stk_dynamic;
+                    engine.minuteTrendOf(security.stk_code) && security.stk_dynamic;
             });
     settle(tour);
     closeAlerts(tour);

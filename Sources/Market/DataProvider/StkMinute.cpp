@@ -10,7 +10,8 @@ namespace {
 int32_t previousClose()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security().stk_minute ? engine.security().stk_minute->closeprice : 0;
+    const StkMinute* trend = engine.minuteTrendOf(engine.security().stk_code);
+    return trend != nullptr ? trend->closeprice : 0;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 // One point of the intraday minute trend. Its colours and change compare with the previous
-// close of the engine's current trend (0 while none is held).
+// close of the shown security's trend (0 while none of its own is held).
 class StkMinuteItem {
 public:
     int32_t time = 0;   // HHMM

@@ -60,9 +60,8 @@ void Level2MinView::drawRect(const Rect&)
         return;
     }
     drawAsix(context, bounds());
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security().stk_minute;
-    const auto& staticRecord = engine.security().securitystaticlist;
+    const StkMinute* minute = shownTrend();
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (minute == nullptr || minute->mins.empty() || staticRecord == nullptr) {
         return;
     }

@@ -21,7 +21,7 @@ bool staticRecordHeld()
 
 int MinuteView::heldPointCount() const
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = shownTrend();
     return minute != nullptr ? int(minute->mins.size()) : -1;
 }
 
@@ -64,7 +64,7 @@ void MinuteView::buiderFloatPanel(int32_t kind)
 
 void MinuteView::modifyFloatPanelValue()
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    StkMinute* minute = shownTrend();
     if (minute == nullptr || selindex < 0 || selindex >= int(minute->mins.size())) {
         return;
     }
@@ -79,10 +79,9 @@ void MinuteView::modifyFloatPanelValue()
 
 void MinuteView::updateCross()
 {
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security().stk_minute;
+    const StkMinute* minute = shownTrend();
     const bool shown = m_floatpanel != nullptr && !m_floatpanel->isHidden() && minute != nullptr &&
-        !minute->mins.empty() && engine.security().securitystaticlist != nullptr && selindex >= 0 &&
+        !minute->mins.empty() && staticRecordHeld() && selindex >= 0 &&
         selindex < int(minute->mins.size());
     if (!shown) {
         crossView_->setSegments({});

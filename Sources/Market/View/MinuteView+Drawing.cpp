@@ -62,10 +62,9 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
     Rect rt = bounds();
     rt.width -= 1;
     drawAsix(context, rt);
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security().stk_minute;
+    const StkMinute* minute = shownTrend();
     if (minute == nullptr || minute->mins.empty() ||
-        engine.security().securitystaticlist == nullptr) {
+        DataEngine::Instance().security().securitystaticlist == nullptr) {
         return false;
     }
     drawAveLine(context, rtMin_);
@@ -116,7 +115,7 @@ void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const
 void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
     int32_t StkMinuteItem::*value, const UIColor& clr) const
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = shownTrend();
     if (minute == nullptr) {
         return;
     }
@@ -138,7 +137,7 @@ void MinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const
 
 void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = shownTrend();
     if (minute == nullptr) {
         return;
     }
@@ -162,7 +161,7 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
 
 void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = shownTrend();
     const int held = minute != nullptr ? int(minute->mins.size()) : 0;
     drawLabels(rt,
         {.column = sideColumn(rt.width, held, minutePointCount()),
@@ -172,7 +171,7 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
 
 void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const
 {
-    const auto& minute = DataEngine::Instance().security().stk_minute;
+    const StkMinute* minute = shownTrend();
     const int32_t quarter = (prciemaxvalue_ - priceminvalue_) / 4;
     const int32_t middle = minute != nullptr && minute->closeprice > 0
         ? minute->closeprice
@@ -243,7 +242,7 @@ void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const
 Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security().stk_minute;
+    const StkMinute* minute = shownTrend();
     const int32_t markTime = engine.infoMineTimeOf(engine.security().stk_code);
     if (minute == nullptr || !ScreenNavigator::active().memory().list_infoMine ||
         engine.security().securitystaticlist == nullptr || markTime == 0) {

@@ -21,6 +21,12 @@ MinuteView::MinuteView(const Rect& frame, ViewBaseController* controller)
 
 MinuteView::~MinuteView() = default;
 
+StkMinute* MinuteView::shownTrend()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    return engine.minuteTrendOf(engine.security().stk_code);
+}
+
 void MinuteView::layoutPanes(const Size& size)
 {
     const double width = size.width;
@@ -109,7 +115,7 @@ void MinuteView::getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_
 void MinuteView::reCalcData()
 {
     DataEngine& engine = DataEngine::Instance();
-    const StkMinute* minute = engine.security().stk_minute.get();
+    const StkMinute* minute = shownTrend();
     if (minute == nullptr || engine.security().stk_dynamic == nullptr) {
         return;
     }

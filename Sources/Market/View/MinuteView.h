@@ -33,8 +33,12 @@ public:
     // The smallest and largest minute volume, neither below 1, max above min.
     static void getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min);
 
-    // Normalises the engine's points and works the ranges out afresh; nothing without a minute
-    // and a dynamic record.
+    // The minute trend the chart draws: the one held when it is the shown security's, null
+    // otherwise (another security's trend is never drawn).
+    static StkMinute* shownTrend();
+
+    // Normalises the engine's points and works the ranges out afresh; nothing without the shown
+    // security's minute trend and a dynamic record.
     void reCalcData();
     void responseMinute(int32_t) override;
 

@@ -15,7 +15,8 @@ TEST_F(MinuteTexts, PointsCompareWithThePreviousCloseOfTheHeldTrend)
 {
     auto trend = std::make_shared<StkMinute>();
     trend->closeprice = 1000;
-    HeldSecurity::holdMinuteTrend(DataEngine::Instance(), trend);
+    HeldSecurity::show(DataEngine::Instance(), "SH600000");
+    HeldSecurity::holdMinuteTrend(DataEngine::Instance(), "SH600000", trend);
     struct Case {
         int32_t time, price;
         const char *timeText, *change, *colour;
@@ -34,6 +35,24 @@ TEST_F(MinuteTexts, PointsCompareWithThePreviousCloseOfTheHeldTrend)
         EXPECT_EQ(item.getZFString(), c.change) << c.price;
         EXPECT_EQ(item.getZFColor(), RecordFormat::namedColor(c.colour)) << c.price;
     }
+}
+
+// Another security's trend lends the shown security's points no previous close: they read as
+// with no trend held.
+TEST_F(MinuteTexts, AnotherSecuritysTrendLendsNoPreviousClose)
+{
+    StkMinuteItem point;
+    point.price = 1012;
+    const std::string withoutTrend = point.getZFString();
+    const UIColor colourWithoutTrend = point.getZFColor();
+    auto trend = std::make_shared<StkMinute>();
+    trend->closeprice = 1000;
+    HeldSecurity::holdMinuteTrend(DataEngine::Instance(), "SH600000", trend);
+    HeldSecurity::show(DataEngine::Instance(), "SZ000001");
+    EXPECT_EQ(point.getZFString(), withoutTrend);
+    EXPECT_EQ(point.getZFColor(), colourWithoutTrend);
+    HeldSecurity::show(DataEngine::Instance(), "SH600000");
+    EXPECT_EQ(point.getZFString(), "1.20%");
 }
 
 TEST_F(MinuteTexts, ATextStaysValidUntilTheSameAccessorRunsAgain)

@@ -11,11 +11,15 @@
 #include "support/HeldSecurity.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 class MinuteViewTest : public DrawnViewTest {
 public:
+    // The code of the security shown.
+    inline static const std::string kShownCode = "SH600000";
+
     struct PointValues {
         int32_t price = 0;
         int32_t ave = 0;
@@ -25,11 +29,14 @@ public:
 protected:
     static DataEngine& engine() { return DataEngine::Instance(); }
 
-    // The current security of the kind (0 an index) with its previous close and day's extremes.
+    // The security shown, of the kind (0 an index), with its previous close and day's extremes
+    // and its own minute trend.
     static void holdSecurity(int32_t kind, int32_t close, int32_t high, int32_t low)
     {
+        HeldSecurity::show(engine(), kShownCode);
         HeldSecurity::setKind(engine(), kind);
         auto record = std::make_shared<SecurityStatic>();
+        record->code = kShownCode;
         record->name = "浦发银行";
         record->type = kind;
         HeldSecurity::holdStatic(engine(), std::move(record));
@@ -40,7 +47,7 @@ protected:
         HeldSecurity::holdQuote(engine(), std::move(quote));
         auto trend = std::make_shared<StkMinute>();
         trend->closeprice = close;
-        HeldSecurity::holdMinuteTrend(engine(), std::move(trend));
+        HeldSecurity::holdMinuteTrend(engine(), kShownCode, std::move(trend));
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {

@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/View/LabelPatches.h"
+#include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "Util/ColorConstant.h"
 #include "support/PixelProbe.h"
@@ -43,17 +44,14 @@ const RangeCase kRanges[] = {
     {"UntradedStockTakesTenPercent", 1, 1000, 1000, 1000, {{1000, 1000, 0}}, 1100, 900},
 };
 
-const std::string kShownIndex = "SH000001";
-
-// Up/down counts held as the shown index's.
-void holdUpDownCounts(std::vector<int32_t> values)
+// Up/down counts held as the index's, by default the one shown.
+void holdUpDownCounts(
+    std::vector<int32_t> values, const std::string& index = MinuteViewTest::kShownCode)
 {
-    DataEngine& e = DataEngine::Instance();
-    EngineInternals::security(e).stk_code = kShownIndex;
-    ImportantIndexState& held = EngineInternals::importantIndexes(e);
+    ImportantIndexState& held = EngineInternals::importantIndexes(DataEngine::Instance());
     held.adjsItemList = std::make_shared<ZDJSItem>();
     held.adjsItemList->zdjsData = std::move(values);
-    EngineInternals::holdAsOf(held.upDownOwner, kShownIndex);
+    EngineInternals::holdAsOf(held.upDownOwner, index);
 }
 
 }  // namespace
@@ -228,6 +226,40 @@ TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn)
     EXPECT_TRUE(drawn.operations(RecordingContext::Kind::QuadCurveTo).empty());
 }
 
+// A trend left held for another security (its answers carry no code) is none of the shown
+// security's: its charts draw the grid alone, no line, bar or label of it.
+TEST_F(MinuteViewTest, AnotherSecuritysTrendDrawsTheEmptyChart)
+{
+    holdSecurity(1, 1000, 1050, 950);
+    holdDay(10, 1040, 980, 10);
+    const Color priceLine = *ColorConstant::Instance().getColorWith("clrPriceLine");
+    const Color averageAndBars = *ColorConstant::Instance().getColorWith("clrPriceAve");
+    const auto drawsTrend = [&](const RecordingContext& drawn) {
+        return !texts(drawn).empty() ||
+            !drawn.operations(RecordingContext::Kind::QuadCurveTo).empty() ||
+            std::ranges::any_of(drawn.operations(), [&](const auto& operation) {
+                return operation.kind == RecordingContext::Kind::StrokePath &&
+                    (operation.color == priceLine || operation.color == averageAndBars);
+            });
+    };
+    const std::shared_ptr<MinuteView> charts[] = {
+        addChart({0, 0, 320, 300}),
+        std::make_shared<Level2MinView>(Rect{0, 0, 320, 400}, nullptr),
+    };
+    struct Case {
+        std::string shown;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"SZ000001", false}, Case{kShownCode, true}}) {
+        HeldSecurity::show(engine(), c.shown);
+        EngineInternals::security(engine()).securitystaticlist->code = c.shown;
+        for (const auto& chart : charts) {
+            chart->responseMinute(0);
+            EXPECT_EQ(drawsTrend(record(*chart)), c.drawn) << c.shown;
+        }
+    }
+}
+
 TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
 {
     holdSecurity(0, 2000, 0, 0);
@@ -258,8 +290,7 @@ TEST_F(MinuteViewTest, AnotherIndexsAdvanceDeclineBarsAreNotDrawn)
 {
     holdSecurity(0, 2000, 0, 0);
     holdDay(5, 2000, 2000, 10);
-    holdUpDownCounts({0, 120, 127, -120, -127});
-    EngineInternals::security(engine()).stk_code = "SZ399001";
+    holdUpDownCounts({0, 120, 127, -120, -127}, "SZ399001");
     auto view = addChart({0, 0, 320, 300});
     view->responseMinute(0);
     const RecordingContext drawn = record(*view);
@@ -378,8 +409,7 @@ TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
 {
     holdSecurity(1, 1000, 1050, 950);
     holdPoints({{1000, 1000, 1}, {1000, 1000, 2}, {1000, 1000, 3}});  // 0930 to 0932
-    const std::string shown = "SH600000";
-    EngineInternals::security(engine()).stk_code = shown;
+    const std::string shown = kShownCode;
     ScreenNavigator::active().memory().list_infoMine = true;
     auto view = addChart({0, 0, 320, 300});
     const Rect pane{0, 0, 241, 200};  // one point a pixel
