@@ -75,7 +75,8 @@ inline void holdTradedStock(int32_t kind)
     ticks.pvl.total = 60;
 }
 
-// The traded security made the current one, on the Shanghai market, with a morning of minutes.
+// The traded security made the current one, on the Shanghai market, with a morning of its own
+// minutes.
 inline void holdCurrentWithMinutes(const char* code, const char* name, int32_t kind)
 {
     holdTradedStock(kind);
@@ -85,6 +86,7 @@ inline void holdCurrentWithMinutes(const char* code, const char* name, int32_t k
     EngineInternals::security(e).stk_type = kind;
     EngineInternals::security(e).securitystaticlist->market = 1;
     EngineInternals::security(e).stk_minute = std::make_shared<StkMinute>();
+    EngineInternals::security(e).minuteTrendCode = code;
     EngineInternals::security(e).stk_minute->closeprice = 1000;
     int32_t volume = 0;
     for (int i = 0; i < 120; ++i) {

@@ -19,10 +19,14 @@
 
 namespace {
 
-// A stock's whole day: 241 minutes wandering about the previous close, volume every minute.
+// A stock's whole day, shown: 241 minutes wandering about the previous close, volume every
+// minute.
 void holdStockDay()
 {
+    constexpr const char* kShown = "SH600000";
     SecurityState& security = EngineInternals::security(DataEngine::Instance());
+    security.stk_code = kShown;
+    security.minuteTrendCode = kShown;
     security.stk_type = 1;
     security.securitystaticlist = std::make_shared<SecurityStatic>();
     security.stk_dynamic = std::make_shared<Stkdynamic>();
