@@ -55,12 +55,12 @@ void MinuteDPViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
-    const bool holdsTrend = e.security().stk_minute != nullptr;
-    // Outside the trading window data once loaded is not asked for again.
-    if (!full && e.security().securitystaticlist && holdsTrend && !open)
-        return;
     const std::string code = e.security().stk_code;
     if (code.empty())
+        return;
+    const bool holdsTrend = e.minuteTrendOf(code) != nullptr;
+    // Outside the trading window data once loaded is not asked for again.
+    if (!full && e.security().securitystaticlist && holdsTrend && !open)
         return;
     // The minute trend and the up/down counts go on from the points of the index shown only.
     const bool hasPoints = e.holdsMinuteTrendOf(code);

@@ -190,7 +190,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
         fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
     const Level2State& level2 = e.level2();
     RequestGroup group(e, QueueStart::Keep);
-    if (full || e.security().stk_minute == nullptr)
+    if (full || e.minuteTrendOf(code) == nullptr)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
     switch (pane) {
@@ -280,8 +280,9 @@ void MinuteHorizontalViewController::responseUpdate(const void* timer)
     if (!screen().isRefreshDue(timer, e.timers().updatetimer2, e.timers().t2))
         return;
     const SecurityStatic* security = e.security().securitystaticlist.get();
-    if (security == nullptr || e.security().stk_minute == nullptr)
+    const StkMinute* trend = e.minuteTrendOf(e.security().stk_code);
+    if (security == nullptr || trend == nullptr)
         return;
-    if (int(e.security().stk_minute->mins.size()) < Util::getMinLen(security->market))
+    if (int(trend->mins.size()) < Util::getMinLen(security->market))
         processRefresh(false);
 }

@@ -31,9 +31,10 @@ namespace {
 constexpr int32_t kNewestTick = -1;
 constexpr int16_t kMinutePageTicks = -14;
 
-bool holdsMinutePoints(const DataEngine& e)
+// Whether a trend asked for the security is held, however few its points.
+bool holdsTrendOf(const DataEngine& e, std::string_view code)
 {
-    return e.security().stk_minute != nullptr;
+    return e.minuteTrendOf(code) != nullptr;
 }
 
 // The market of the static record held, 0 without one.
@@ -62,7 +63,7 @@ void MinuteViewController::processRefresh(bool full)
     const std::string& code = e.security().stk_code;
 
     // Out of trading hours a tick only fills in what the shown panel lacks, each request alone.
-    if (!full && e.security().securitystaticlist && holdsMinutePoints(e) && !open) {
+    if (!full && e.security().securitystaticlist && holdsTrendOf(e, code) && !open) {
         if (code.empty())
             return;
         if (orderBookShown && !e.orderBook().buyselldata)
@@ -75,7 +76,7 @@ void MinuteViewController::processRefresh(bool full)
         return;
     const bool hasPoints = e.holdsMinuteTrendOf(code);
     RequestGroup group(e, QueueStart::Keep);
-    if ((full || summaryShown || !holdsMinutePoints(e)) &&
+    if ((full || summaryShown || !holdsTrendOf(e, code)) &&
         (!e.security().securitystaticlist || full))
         e.requestSecuritySData(code);
     e.requestDynamic(code);
@@ -99,9 +100,9 @@ void MinuteViewController::refreshDynamic(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
-    if (!full && e.security().securitystaticlist && holdsMinutePoints(e) && !open)
-        return;
     const std::string& code = e.security().stk_code;
+    if (!full && e.security().securitystaticlist && holdsTrendOf(e, code) && !open)
+        return;
     if (code.empty())
         return;
     RequestGroup group(e, QueueStart::Keep);
