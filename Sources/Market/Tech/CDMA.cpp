@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 using namespace FloatLanes;
 
@@ -20,6 +21,11 @@ static_assert(kShortDays <= kLongDays);
 // whose magnitudes add up to no more than that: a long window (and the short one, its newest
 // bars) of closes no larger than this in magnitude.
 constexpr uint32_t kExactClose = (uint32_t{1} << 24) / CDMA::m_nDMA2;
+
+bool isLarge(int32_t close)
+{
+    return static_cast<uint32_t>(close) + kExactClose > 2 * kExactClose;
+}
 
 using Words = uint32_t __attribute__((vector_size(16)));
 
@@ -68,6 +74,23 @@ void walkWindows(
     }
 }
 
+// The records of `count` bars (four but at the newest ones) from their two lines, interleaved
+// in registers so that whole records are stored.
+void storeRecords(DMA_VALUE* records, Lanes ddd, Lanes ama, size_t count)
+{
+    static_assert(
+        sizeof(DMA_VALUE) == 2 * sizeof(float) && std::is_trivially_copyable_v<DMA_VALUE>);
+    if (count == kLanes) {
+        const Lanes older = __builtin_shufflevector(ddd, ama, 0, 4, 1, 5);
+        const Lanes newer = __builtin_shufflevector(ddd, ama, 2, 6, 3, 7);
+        std::memcpy(static_cast<void*>(records), &older, sizeof older);
+        std::memcpy(static_cast<void*>(records + 2), &newer, sizeof newer);
+        return;
+    }
+    for (size_t l = 0; l < count; ++l)
+        records[l] = DMA_VALUE{ddd[l], ama[l]};
+}
+
 constexpr ExactQuotient kByShortDays(CDMA::m_nDMA1), kByLongDays(CDMA::m_nDMA2), kByHundred(100.0);
 
 }  // namespace
@@ -83,8 +106,9 @@ void CDMA::refreshNewest(const PriceColumns& prices)
 }
 
 // Both averages wait for the long period; the AMA waits for ten differences after it and sums
-// the earlier ones as a float walk, whose rounding depends on their order. The averages,
-// differences and walks of four bars run side by side.
+// the earlier ones as a float walk, whose rounding depends on their order. The averages and
+// differences of four bars run side by side in one pass, and their walks and records in a
+// second one that writes each record once, whole.
 void CDMA::fill(std::span<const int32_t> close, size_t first)
 {
     const size_t n = close.size();
@@ -95,53 +119,68 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     const size_t from = std::max(first, longDays);
     if (from >= n)
         return;
-    const size_t oldest = std::max(longDays, from - std::min(from, kAMADays - 1));
+    // The nine differences before `from` (zeros before the long period) that its AMA reads.
+    const size_t oldest = from - (kAMADays - 1);
     m_differences.resize(n - oldest + kLanes - 1);
     for (size_t k = oldest; k < from; ++k)
         m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
     const size_t base = from - kLongDays;
-    sumCloses(close, base);
+    const bool anyLarge = sumCloses(close, base);
+    if (anyLarge)
+        countLarge(close, base);
     for (size_t j = from; j < n; j += kLanes) {
         // The float walks' sums of the windows that end at bars j to j + 3. A long window
         // without a large close, and its short one, have them exact in every step, so their
         // integer sums are the walks' results to the bit.
         const size_t end = j + 1 - base;
-        const Words large = wordsAt(&m_largeBefore[end]) - wordsAt(&m_largeBefore[end - kLongDays]);
         Lanes shortSums = sumsOver(m_closesBefore, end, kShortDays);
         Lanes longSums = sumsOver(m_closesBefore, end, kLongDays);
-        if (any(large))
-            walkWindows(close, j, large, shortSums, longSums);
+        if (anyLarge) {
+            const Words large =
+                wordsAt(&m_largeBefore[end]) - wordsAt(&m_largeBefore[end - kLongDays]);
+            if (any(large))
+                walkWindows(close, j, large, shortSums, longSums);
+        }
         const Lanes difference =
             kByHundred.of(kByShortDays.of(shortSums) - kByLongDays.of(longSums));
         std::memcpy(&m_differences[j - oldest], &difference, sizeof difference);
-        for (size_t l = 0; l < std::min(kLanes, n - j); ++l)
-            m_DMAValue_[j + l] = DMA_VALUE{difference[l], 0.0f};
     }
-    for (size_t j = std::max(from, longDays + kAMADays); j < n; j += kLanes) {
+    for (size_t j = from; j < n; j += kLanes) {
         const float* newest = &m_differences[j - oldest];
         Lanes earlier{};
         for (size_t back = kAMADays - 1; back > 0; --back)
             earlier = earlier + lanesAt(newest - back);
-        const Lanes ama = (lanesAt(newest) + earlier) / static_cast<float>(kAMADays);
-        for (size_t l = 0; l < std::min(kLanes, n - j); ++l)
-            m_DMAValue_[j + l].m_fAMAVal = ama[l];
+        Lanes ama = (lanesAt(newest) + earlier) / static_cast<float>(kAMADays);
+        for (size_t l = 0; j + l < longDays + kAMADays && l < kLanes; ++l)
+            ama[l] = 0.0f;
+        storeRecords(&m_DMAValue_[j], lanesAt(newest), ama, std::min(kLanes, n - j));
     }
 }
 
-// The running sums of the closes and counts of the large ones from bar `base` on, padded to
-// whole vectors past the newest bar.
-void CDMA::sumCloses(std::span<const int32_t> close, size_t base)
+// The running sums of the closes from bar `base` on, padded to whole vectors past the newest
+// bar; whether any of the closes is large.
+bool CDMA::sumCloses(std::span<const int32_t> close, size_t base)
 {
     const size_t count = close.size() - base;
     m_closesBefore.resize(count + kLanes);
-    m_largeBefore.resize(count + kLanes);
-    m_closesBefore[0] = m_largeBefore[0] = 0;
+    m_closesBefore[0] = 0;
+    bool anyLarge = false;
     for (size_t k = 0; k < count; ++k) {
         const int32_t c = close[base + k];
         m_closesBefore[k + 1] = m_closesBefore[k] + static_cast<uint32_t>(c);
-        const bool large = static_cast<uint32_t>(c) + kExactClose > 2 * kExactClose;
-        m_largeBefore[k + 1] = m_largeBefore[k] + large;
+        anyLarge |= isLarge(c);
     }
+    return anyLarge;
+}
+
+// The running counts of the large closes from bar `base` on, padded as the sums are.
+void CDMA::countLarge(std::span<const int32_t> close, size_t base)
+{
+    const size_t count = close.size() - base;
+    m_largeBefore.resize(count + kLanes);
+    m_largeBefore[0] = 0;
+    for (size_t k = 0; k < count; ++k)
+        m_largeBefore[k + 1] = m_largeBefore[k] + isLarge(close[base + k]);
 }
 
 bool CDMA::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

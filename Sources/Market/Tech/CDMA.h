@@ -19,13 +19,15 @@ public:
 
 private:
     void fill(std::span<const int32_t> close, size_t first);
-    void sumCloses(std::span<const int32_t> close, size_t base);
+    bool sumCloses(std::span<const int32_t> close, size_t base);
+    void countLarge(std::span<const int32_t> close, size_t base);
 
     RecycledVector<DMA_VALUE> m_DMAValue_;
     // The differences of the averages in a row, from the first one a new AMA reads, padded to
     // whole vectors.
     RecycledVector<float> m_differences;
-    // From the oldest close a new average reads: the sum to 2^32 of the closes before each bar,
-    // and the number of them too large for every window's sum to be exact in a float.
+    // From the oldest close a new average reads: the sum to 2^32 of the closes before each bar
+    // and, only when some close is too large for every window's sum to be exact in a float, the
+    // number of such closes before each bar.
     RecycledVector<uint32_t> m_closesBefore, m_largeBefore;
 };
