@@ -28,8 +28,9 @@ bool isLarge(int32_t close)
 }
 
 using Words = uint32_t __attribute__((vector_size(16)));
+using WordBits = int32_t __attribute__((vector_size(16)));
 
-Words wordsAt(const uint32_t* values)
+Words wordsAt(const void* values)
 {
     Words words;
     std::memcpy(&words, values, sizeof words);
@@ -41,6 +42,17 @@ bool any(Words words)
     uint64_t halves[2];
     std::memcpy(halves, &words, sizeof halves);
     return (halves[0] | halves[1]) != 0;
+}
+
+// Whether any of the closes is large, four at a time.
+bool holdsLarge(std::span<const int32_t> closes)
+{
+    WordBits large{};
+    size_t k = 0;
+    for (; k + kLanes <= closes.size(); k += kLanes)
+        large |= wordsAt(&closes[k]) + kExactClose > 2 * kExactClose;
+    return any(reinterpret_cast<Words>(large)) ||
+        std::any_of(closes.begin() + static_cast<ptrdiff_t>(k), closes.end(), isLarge);
 }
 
 // The sums of the `days` closes before `end` and the three ends after it, from the running
@@ -125,7 +137,8 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     for (size_t k = oldest; k < from; ++k)
         m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
     const size_t base = from - kLongDays;
-    const bool anyLarge = sumCloses(close, base);
+    sumCloses(close, base);
+    const bool anyLarge = holdsLarge(close.subspan(base));
     if (anyLarge)
         countLarge(close, base);
     for (size_t j = from; j < n; j += kLanes) {
@@ -158,19 +171,25 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
 }
 
 // The running sums of the closes from bar `base` on, padded to whole vectors past the newest
-// bar; whether any of the closes is large.
-bool CDMA::sumCloses(std::span<const int32_t> close, size_t base)
+// bar: four at a time, each four the sum before them plus their own running sum across the
+// lanes, which keeps the chain from sum to sum a quarter as long.
+void CDMA::sumCloses(std::span<const int32_t> close, size_t base)
 {
     const size_t count = close.size() - base;
     m_closesBefore.resize(count + kLanes);
     m_closesBefore[0] = 0;
-    bool anyLarge = false;
-    for (size_t k = 0; k < count; ++k) {
-        const int32_t c = close[base + k];
-        m_closesBefore[k + 1] = m_closesBefore[k] + static_cast<uint32_t>(c);
-        anyLarge |= isLarge(c);
+    Words before{};
+    size_t k = 0;
+    for (; k + kLanes <= count; k += kLanes) {
+        Words sums = wordsAt(&close[base + k]);
+        sums += __builtin_shufflevector(sums, Words{}, 4, 0, 1, 2);
+        sums += __builtin_shufflevector(sums, Words{}, 4, 4, 0, 1);
+        sums += before;
+        std::memcpy(&m_closesBefore[k + 1], &sums, sizeof sums);
+        before = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
     }
-    return anyLarge;
+    for (; k < count; ++k)
+        m_closesBefore[k + 1] = m_closesBefore[k] + static_cast<uint32_t>(close[base + k]);
 }
 
 // The running counts of the large closes from bar `base` on, padded as the sums are.

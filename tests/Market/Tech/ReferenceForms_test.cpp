@@ -438,6 +438,22 @@ TEST(ReferenceForms, WideAndNegativePrices)
         expectAllMatch(walk(5000, c.start, c.step, c.spread, 7), c.what);
 }
 
+// One close far above the others, whose windows' sums pass 2^24 and so take the walk, at the
+// oldest bar, inside the series or at the newest one, for series of every length modulo four
+// (a close among the last few may be looked at apart from the others).
+TEST(ReferenceForms, OneLargeCloseAnywhere)
+{
+    constexpr int32_t kLarge = 40000001;
+    for (size_t n = 120; n < 124; ++n) {
+        for (const size_t at : {size_t{0}, n / 2, n - 3, n - 2, n - 1}) {
+            Series s = walk(n, 1000, 20, 15, n + at);
+            s.close[at] = s.high[at] = s.low[at] = kLarge;
+            expectAllMatch(
+                s, "a large close at bar " + std::to_string(at) + " of " + std::to_string(n));
+        }
+    }
+}
+
 // Gaps: runs of small moves broken by jumps far wider than the moves around them, some taking
 // window sums across 2^24 and back, and bars without trades, whose prices and volume are 0.
 TEST(ReferenceForms, GapsAndBarsWithoutTrades)
