@@ -22,14 +22,15 @@ static_assert(kShortDays <= kLongDays);
 // bars) of closes no larger than this in magnitude.
 constexpr uint32_t kExactClose = (uint32_t{1} << 24) / CDMA::m_nDMA2;
 
+// A close above that in magnitude.
 bool isLarge(int32_t close)
 {
     return static_cast<uint32_t>(close) + kExactClose > 2 * kExactClose;
 }
 
 using Words = uint32_t __attribute__((vector_size(16)));
-using WordBits = int32_t __attribute__((vector_size(16)));
 
+// Four 32-bit values, signed or not, as their bits.
 Words wordsAt(const void* values)
 {
     Words words;
@@ -42,17 +43,6 @@ bool any(Words words)
     uint64_t halves[2];
     std::memcpy(halves, &words, sizeof halves);
     return (halves[0] | halves[1]) != 0;
-}
-
-// Whether any of the closes is large, four at a time.
-bool holdsLarge(std::span<const int32_t> closes)
-{
-    WordBits large{};
-    size_t k = 0;
-    for (; k + kLanes <= closes.size(); k += kLanes)
-        large |= wordsAt(&closes[k]) + kExactClose > 2 * kExactClose;
-    return any(reinterpret_cast<Words>(large)) ||
-        std::any_of(closes.begin() + static_cast<ptrdiff_t>(k), closes.end(), isLarge);
 }
 
 // The sums of the `days` closes before `end` and the three ends after it, from the running
@@ -137,8 +127,7 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     for (size_t k = oldest; k < from; ++k)
         m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
     const size_t base = from - kLongDays;
-    sumCloses(close, base);
-    const bool anyLarge = holdsLarge(close.subspan(base));
+    const bool anyLarge = sumCloses(close, base);
     if (anyLarge)
         countLarge(close, base);
     for (size_t j = from; j < n; j += kLanes) {
@@ -172,24 +161,30 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
 
 // The running sums of the closes from bar `base` on, padded to whole vectors past the newest
 // bar: four at a time, each four the sum before them plus their own running sum across the
-// lanes, which keeps the chain from sum to sum a quarter as long.
-void CDMA::sumCloses(std::span<const int32_t> close, size_t base)
+// lanes, which keeps the chain from sum to sum a quarter as long. Whether any close is large.
+bool CDMA::sumCloses(std::span<const int32_t> close, size_t base)
 {
     const size_t count = close.size() - base;
     m_closesBefore.resize(count + kLanes);
     m_closesBefore[0] = 0;
     Words before{};
+    LaneBits large{};
     size_t k = 0;
     for (; k + kLanes <= count; k += kLanes) {
         Words sums = wordsAt(&close[base + k]);
+        large |= sums + kExactClose > 2 * kExactClose;
         sums += __builtin_shufflevector(sums, Words{}, 4, 0, 1, 2);
         sums += __builtin_shufflevector(sums, Words{}, 4, 4, 0, 1);
         sums += before;
         std::memcpy(&m_closesBefore[k + 1], &sums, sizeof sums);
         before = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
     }
-    for (; k < count; ++k)
+    bool anyLarge = any(reinterpret_cast<Words>(large));
+    for (; k < count; ++k) {
         m_closesBefore[k + 1] = m_closesBefore[k] + static_cast<uint32_t>(close[base + k]);
+        anyLarge = anyLarge || isLarge(close[base + k]);
+    }
+    return anyLarge;
 }
 
 // The running counts of the large closes from bar `base` on, padded as the sums are.

@@ -19,7 +19,7 @@ public:
 
 private:
     void fill(std::span<const int32_t> close, size_t first);
-    void sumCloses(std::span<const int32_t> close, size_t base);
+    bool sumCloses(std::span<const int32_t> close, size_t base);
     void countLarge(std::span<const int32_t> close, size_t base);
 
     RecycledVector<DMA_VALUE> m_DMAValue_;
