@@ -169,10 +169,13 @@ TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
     EXPECT_NE(refresh[2].body, body({text(kIndex), le32(0)})) << "the incremental minute request";
     EXPECT_EQ(refresh[3].body, body({text(kIndex), le16(points)}));
 
-    // Another index has no rise/fall series.
+    // Another index shown while the trend held is the first one's: its own trend and market
+    // breadth are asked for from the start, and it has no rise/fall series.
     EngineInternals::security(*e).stk_code = "SH000300";
     tick(e->timers().updatetimer2);
-    EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2207, 2203, 2201}));
+    const std::vector<Request> another = exchanged();
+    ASSERT_EQ(typesOf(another), (std::vector<uint16_t>{2207, 2203, 2206, 2201}));
+    EXPECT_EQ(another[3].body, body({text("SH000300"), le32(0)})) << "the whole trend of the shown";
 }
 
 TEST_F(IndexChartScreen, TimersRefreshOnlyThePageTheyServe)
