@@ -141,12 +141,12 @@ StepOutcome announcements(TourContext& tour)
     auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     if (news == nullptr || !awaitScreen(tour, news))
         return StepOutcome::Failed;
-    const FundState& funds = DataEngine::Instance().funds();
+    const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData("the fund news list", kSettleSeconds * 3,
         [&] {
-            return funds.newsOwner.isOf(funds.openfund_code) && !funds.openfundnewslist.empty();
+            return engine.holdsFundPageOf(DataEngine::FundPage::News, engine.funds().openfund_code);
         },
-        {&funds.newsOwner});
+        {&engine.funds().newsOwner});
     settle(tour);
     return outcome;
 }

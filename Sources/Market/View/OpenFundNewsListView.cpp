@@ -12,8 +12,11 @@ namespace {
 const DataEngine::RefList<OpenFundNewsItem>& news()
 {
     static const DataEngine::RefList<OpenFundNewsItem> none;
-    const FundState& funds = DataEngine::Instance().funds();
-    return funds.newsOwner.isOf(funds.openfund_code) ? funds.openfundnewslist : none;
+    const DataEngine& e = DataEngine::Instance();
+    const FundState& funds = e.funds();
+    return e.holdsFundPageOf(DataEngine::FundPage::News, funds.openfund_code)
+        ? funds.openfundnewslist
+        : none;
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ bool FundFacet::holdsFundPageOf(FundPage page, std::string_view code) const
     case FundPage::Shares: return !funds.openfundshareslist.empty() && funds.sharesOwner.isOf(code);
     case FundPage::Structure:
         return !funds.openfundstructlist.empty() && funds.structOwner.isOf(code);
+    case FundPage::News: return !funds.openfundnewslist.empty() && funds.newsOwner.isOf(code);
     }
     return false;
 }

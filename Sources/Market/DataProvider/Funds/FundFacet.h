@@ -28,7 +28,7 @@ public:
     void requestOpenNewsCentent(int32_t newsId);
     const FundState& funds() const;
     // The pages whose answers carry no fund code.
-    enum class FundPage : uint8_t { Overview, Holdings, Shares, Structure };
+    enum class FundPage : uint8_t { Overview, Holdings, Shares, Structure, News };
     bool holdsFundPageOf(FundPage page, std::string_view code) const;
     // Whether the chart's record and value trend are held, both of the fund.
     bool holdsFundChartOf(std::string_view code) const;
