@@ -202,10 +202,10 @@ void RefreshNewestBar(benchmark::State& state)
 BENCHMARK(RefreshNewestBar)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // Three formulas as the charts fix them, written plainly over the same prices: float steps in
-// their order, each division as written. Their chains bound the calculators from below: MACD's
+// their order, each division as written. Their chains bound a walk in turn from below: MACD's
 // averages carry a division from bar to bar, each of the Bollinger squares' 26 steps depends on
 // the step before and on its own window's mean, and KDJ's K and D each carry a division from
-// bar to bar.
+// bar to bar. MACD and KDJ pass theirs on long series by walking stretches side by side.
 void FormulaMACD(benchmark::State& state)
 {
     const auto bars = barsFor(state);

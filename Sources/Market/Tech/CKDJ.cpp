@@ -87,11 +87,6 @@ template <typename Value> void smooth(Value& k, Value& d, Value thirdOfRSV)
     d = d / kKeptOfD + kByDDays.of(k);
 }
 
-bool sameBits(float a, float b)
-{
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
 KDJ_VALUE recordOf(float k, float d)
 {
     return KDJ_VALUE{k, d, k * 3.0f + d * -2.0f};
@@ -128,11 +123,6 @@ constexpr GuessWeights kGuessWeights = [] {
     return weights;
 }();
 static_assert(kGuessTerms % kLanes == 0);
-
-float sumOf(Lanes lanes)
-{
-    return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
-}
 
 }  // namespace
 

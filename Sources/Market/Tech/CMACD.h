@@ -23,7 +23,14 @@ private:
         float ema1 = 0, ema2 = 0, dea = 0;
     };
     void fill(const PriceColumns& prices, size_t first, const Averages& averages);
+    Averages walkInTurn(std::span<const int32_t> close, size_t from, size_t end, Averages a);
+    void walkSideBySide(std::span<const int32_t> close, size_t from, const Averages& start);
+    const float* thousandthsFrom(std::span<const int32_t> close, size_t from);
+    static Averages guessBefore(const float* at);
+    Averages averagesAt(size_t bar) const;
 
     RecycledVector<MACD_VALUE> m_macdValue_;
     Averages m_beforeNewest;
+    // The closes in thousandths that the side-by-side walk reads.
+    RecycledVector<float> m_thousandths;
 };

@@ -359,6 +359,17 @@ TEST(ReferenceForms, RandomWalksOfEveryLength)
         expectAllMatch(walk(n, 1000, 20, 15, n), "walk of " + std::to_string(n));
 }
 
+// Lengths on both sides of where a chain from bar to bar is walked in stretches side by side
+// rather than in turn (KDJ from 96 bars, MACD from 256), through every number of bars left over
+// when the bars are cut into eight stretches.
+TEST(ReferenceForms, LengthsWhereTheWalksChange)
+{
+    for (const size_t from : {90u, 250u}) {
+        for (size_t n = from; n < from + 17; ++n)
+            expectAllMatch(walk(n, 1000, 20, 15, n + 5), "walk of " + std::to_string(n));
+    }
+}
+
 // FNV-1a over the bytes of every record: any bit of any result that changes changes it.
 template <typename Record> uint64_t fingerprint(const std::vector<Record>& records)
 {
