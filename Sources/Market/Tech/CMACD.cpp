@@ -59,8 +59,9 @@ template <typename Value> Value advance(Value& ema1, Value& ema2, Value& dea, Va
 }
 
 // The stretches walked side by side, and the bars each one after the first walks in from a
-// guess before its own first bar: enough for the walk from the guess to meet the true
-// averages in most series. Fewer bars than kSideBySideFrom are walked in turn.
+// guess before its own first bar: enough for the walk again from the true averages to meet the
+// lane's within a few bars in most series. Fewer bars than kSideBySideFrom after the first are
+// walked in turn.
 constexpr size_t kGroups = 2;
 constexpr size_t kStretches = kGroups * kLanes;
 constexpr size_t kWalkIn = 48;
@@ -68,9 +69,9 @@ constexpr size_t kSideBySideFrom = 256;
 
 // A guess of the averages at a bar weighs the prices of the kGuessTerms bars up to it, each
 // average with the weights that its steps give it, the oldest price taking what is left of
-// the whole, so that a steady price guesses itself (and a DEA of 0). The bars further back
-// move the averages by a few of a float's last bits, which the walk-in leaves behind. Stored
-// oldest first.
+// the whole, so that a steady price guesses itself (and a DEA of 0). The 26-bar average keeps
+// about 5 millionths of what came before those bars, times how far the prices moved since: a
+// few to some tens of a float's last bits, which the walk-in leaves behind. Stored oldest first.
 constexpr size_t kGuessTerms = 160;
 struct GuessWeights {
     float ema1[kGuessTerms], ema2[kGuessTerms], dea[kGuessTerms];
@@ -147,6 +148,7 @@ void CMACD::fill(const PriceColumns& prices, size_t first, const Averages& avera
     if (n - from < kSideBySideFrom) {
         walkInTurn(close, from, n, a);
     } else {
+        // The bars that eight equal stretches leave over are walked in turn first.
         const size_t head = from + (n - from - kWalkIn) % kStretches;
         walkSideBySide(close, head, walkInTurn(close, from, head, a));
     }

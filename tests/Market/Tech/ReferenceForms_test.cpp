@@ -360,14 +360,29 @@ TEST(ReferenceForms, RandomWalksOfEveryLength)
 }
 
 // Lengths on both sides of where a chain from bar to bar is walked in stretches side by side
-// rather than in turn (KDJ from 96 bars, MACD from 256), through every number of bars left over
-// when the bars are cut into eight stretches.
+// rather than in turn (KDJ from 96 bars, MACD from 256 after the first), through every number of
+// bars left over when the bars are cut into eight stretches.
 TEST(ReferenceForms, LengthsWhereTheWalksChange)
 {
     for (const size_t from : {90u, 250u}) {
         for (size_t n = from; n < from + 17; ++n)
             expectAllMatch(walk(n, 1000, 20, 15, n + 5), "walk of " + std::to_string(n));
     }
+}
+
+// Series where walks of a chain from different values meet late or never: prices of a few
+// thousandths, where one average can still differ in its last bit while the others agree, and
+// a long run of bars without trades, over which the averages decay towards 0 for thousands of
+// bars and never meet a guess of 0.
+TEST(ReferenceForms, WalksThatMeetLateOrNever)
+{
+    Series withoutTrades = walk(3000, 1000, 20, 15, 9);
+    for (size_t i = 400; i < withoutTrades.close.size(); ++i) {
+        withoutTrades.close[i] = withoutTrades.high[i] = withoutTrades.low[i] = 0;
+        withoutTrades.volume[i] = 0;
+    }
+    expectAllMatch(walk(323, 5, 3, 15, 396), "prices of a few thousandths");
+    expectAllMatch(withoutTrades, "a long run without trades");
 }
 
 // FNV-1a over the bytes of every record: any bit of any result that changes changes it.
