@@ -1,10 +1,17 @@
 #include "Market/Tech/CBOLL.h"
 
+#include "Market/Tech/ExactQuotient.h"
 #include "Market/Tech/SideBySideWindows.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <numeric>
+#include <type_traits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 using namespace SideBySide;
 
@@ -14,6 +21,56 @@ namespace {
 // conversions), so more chains in flight keep the units busy.
 constexpr size_t kVectors = 8;
 constexpr size_t kWindows = kLanes * kVectors;
+constexpr size_t kPeriod = CBOLL::m_nBOLL1;
+constexpr ExactQuotient kByPeriod(CBOLL::m_nBOLL1);
+
+// The float square root of each lane, which is correctly rounded. std::sqrt would give the
+// same bits but, for fear of a negative lane and its errno, one lane at a time.
+Lanes squareRoots(Lanes lanes)
+{
+#if defined(__SSE__)
+    return _mm_sqrt_ps(lanes);
+#else
+    for (size_t l = 0; l < kLanes; ++l)
+        lanes[l] = std::sqrt(lanes[l]);
+    return lanes;
+#endif
+}
+
+// The records of `count` windows (four but at the newest) from their three bands, interleaved
+// in registers so that whole records are stored.
+void storeRecords(BOLL_VALUE* records, Lanes middle, Lanes upper, Lanes lower, size_t count)
+{
+    static_assert(
+        sizeof(BOLL_VALUE) == 3 * sizeof(float) && std::is_trivially_copyable_v<BOLL_VALUE>);
+    if (count == kLanes) {
+        const Lanes pairs = __builtin_shufflevector(middle, upper, 0, 4, 1, 5);
+        const Lanes newest = __builtin_shufflevector(middle, upper, 3, 7, 3, 7);
+        const Lanes uppersAndLowers = __builtin_shufflevector(upper, lower, 1, 5, 2, 6);
+        const std::array<Lanes, 3> interleaved = {__builtin_shufflevector(pairs, lower, 0, 1, 4, 2),
+            __builtin_shufflevector(uppersAndLowers, middle, 0, 1, 6, 2),
+            __builtin_shufflevector(lower, newest, 2, 4, 5, 3)};
+        std::memcpy(static_cast<void*>(records), interleaved.data(), sizeof interleaved);
+        return;
+    }
+    for (size_t l = 0; l < count; ++l)
+        records[l] = BOLL_VALUE{middle[l], upper[l], lower[l]};
+}
+
+// The records of `count` windows from their means and sums of squares. A float's square root
+// taken in double and rounded back is the float square root itself; the sums of squares are
+// never below 0.
+void storeBands(BOLL_VALUE* records, const float* means, const std::array<float, kWindows>& squares,
+    size_t count, float scale)
+{
+    for (size_t w = 0; w < count; w += kLanes) {
+        const Lanes mean = lanesAt(means + w);
+        const Lanes deviation = squareRoots(kByPeriod.of(lanesAt(&squares[w])));
+        const Lanes width = static_cast<float>(CBOLL::m_nPNum) * deviation;
+        storeRecords(records + w, mean / scale, (width + mean) / scale, (mean - width) / scale,
+            std::min(kLanes, count - w));
+    }
+}
 
 // std::trunc of sums of squares, which are never below 0: at 2^23 and above a float holds
 // whole numbers only, and below it the conversion to an integer cuts the fraction. The
@@ -27,18 +84,33 @@ Lanes truncated(Lanes squares)
     return select(below, cut, squares);
 }
 
-// Whether every window of `period` closes among `closes` keeps its sum of squared deviations
-// below 2^31, the conversion's limit: closes below 2^24 are whole floats and their means are
-// off by a unit or two, so no deviation exceeds the closes' spread plus two, and the bound is
-// held at 2^30 for the rounding of the squares and sums.
-bool keepsSumsSmall(std::span<const int32_t> closes, size_t period)
+// The least and the largest of `count` floats, at least four, from `values`: four at a time,
+// the last four overlapping those before them where the count is not a multiple of four.
+std::pair<float, float> rangeOf(const float* values, size_t count)
 {
-    const auto [least, most] = std::minmax_element(closes.begin(), closes.end());
-    constexpr int32_t kWholeInFloat = 1 << 24;
-    if (*least <= -kWholeInFloat || *most >= kWholeInFloat)
+    Lanes least = lanesAt(values), most = least;
+    for (size_t i = kLanes; i < count; i += kLanes) {
+        const Lanes four = lanesAt(values + std::min(i, count - kLanes));
+        least = four < least ? four : least;
+        most = four > most ? four : most;
+    }
+    return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
+        std::max(std::max(most[0], most[1]), std::max(most[2], most[3]))};
+}
+
+// Whether every window of kPeriod closes among the `count` closes as floats from `closes`
+// keeps its sum of squared deviations below 2^31, the conversion's limit: closes below 2^24
+// are whole floats and their means are off by a unit or two, so no deviation exceeds the
+// closes' spread plus two, and the bound is held at 2^30 for the rounding of the squares and
+// sums. A close of 2^24 or more in magnitude is a float of 2^24 or more, however it rounds.
+bool keepsSumsSmall(const float* closes, size_t count)
+{
+    const auto [least, most] = rangeOf(closes, count);
+    constexpr float kWholeInFloat = 16777216.0f;
+    if (least <= -kWholeInFloat || most >= kWholeInFloat)
         return false;
-    const double deviation = static_cast<double>(*most) - *least + 2.0;
-    return static_cast<double>(period) * deviation * deviation < 1073741824.0;
+    const double deviation = static_cast<double>(most) - least + 2.0;
+    return static_cast<double>(kPeriod) * deviation * deviation < 1073741824.0;
 }
 
 }  // namespace
@@ -59,47 +131,18 @@ void CBOLL::refreshNewest(const PriceColumns& prices)
 // closes the first full window still gets zeros: bands start one bar later.
 void CBOLL::fill(const PriceColumns& prices, size_t first)
 {
-    float scale = 1.0f;
-    for (int32_t digit = prices.source().digits; digit > 0; --digit)
-        scale *= 10.0f;
     const size_t n = prices.size();
-    const size_t period = static_cast<size_t>(m_nBOLL1);
-    const float days = static_cast<float>(period);
     m_BollValue_.resize(n);
-    for (size_t j = first; j < std::min(period, n); ++j)
+    for (size_t j = first; j < std::min(kPeriod, n); ++j)
         m_BollValue_[j] = BOLL_VALUE{};
-    const size_t from = std::max(first, period);
+    const size_t from = std::max(first, kPeriod);
     if (from >= n)
         return;
     // Closes as floats and each window's mean, from the oldest bar of the first window on.
-    const size_t base = from + 1 - period;
-    const std::span<const int32_t> close = prices.close().subspan(base);
-    // Padded to whole vectors; the lanes past the last window are not stored.
+    const std::span<const int32_t> close = prices.close().subspan(from + 1 - kPeriod);
     const size_t windows = n - from;
-    m_closes.assign(close.size() + kWindows - 1, 0.0f);
-    m_means.assign(windows + kWindows - 1, 0.0f);
-    int64_t sum = 0;
-    for (size_t k = 0; k < close.size(); ++k) {
-        m_closes[k] = static_cast<float>(close[k]);
-        sum += close[k];
-        if (k + 1 >= period) {
-            m_means[k + 1 - period] = static_cast<float>(sum) / days;
-            sum -= close[k + 1 - period];
-        }
-    }
-    // The bands of the four windows from w on, four divisions at a time. A float's square root
-    // taken in double and rounded back is the float square root itself.
-    const auto store = [&](size_t w, Lanes squares) {
-        const Lanes mean = lanesAt(&m_means[w]);
-        Lanes sd = squares / days;
-        for (size_t l = 0; l < kLanes; ++l)
-            sd[l] = std::sqrt(sd[l]);
-        const Lanes width = static_cast<float>(m_nPNum) * sd;
-        const Lanes middle = mean / scale, upper = (width + mean) / scale,
-                    lower = (mean - width) / scale;
-        for (size_t l = 0; l < std::min(kLanes, windows - w); ++l)
-            m_BollValue_[from + w + l] = BOLL_VALUE{middle[l], upper[l], lower[l]};
-    };
+    takeCloses(close);
+    takeMeans(close, windows);
     // The truncated sums of squared deviations, each window walked oldest first. Where they
     // stay below 2^31 the truncation is a conversion to an integer and back.
     const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
@@ -110,13 +153,46 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         const Lanes d = close - mean;
         return __builtin_convertvector(__builtin_convertvector(sum + d * d, LaneBits), Lanes);
     };
+    float scale = 1.0f;
+    for (int32_t digit = prices.source().digits; digit > 0; --digit)
+        scale *= 10.0f;
     for (size_t w = 0; w < windows; w += kWindows) {
-        const size_t end = std::min(close.size(), w + kWindows + period - 1);
-        const auto squares = keepsSumsSmall(close.subspan(w, end - w), period)
-            ? windowSums<kVectors>(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
-            : windowSums<kVectors>(&m_closes[w], &m_means[w], period, 1, squared);
-        for (size_t i = 0; i < kWindows && w + i < windows; i += kLanes)
-            store(w + i, lanesAt(&squares[i]));
+        const size_t end = std::min(close.size(), w + kWindows + kPeriod - 1);
+        const auto squares = keepsSumsSmall(&m_closes[w], end - w)
+            ? windowSums<kVectors>(&m_closes[w], &m_means[w], kPeriod, 1, squaredBelow2To31)
+            : windowSums<kVectors>(&m_closes[w], &m_means[w], kPeriod, 1, squared);
+        storeBands(
+            &m_BollValue_[from + w], &m_means[w], squares, std::min(kWindows, windows - w), scale);
+    }
+}
+
+// The closes as floats, padded with zeros to whole vectors of windows: the lanes past the last
+// window read them, and are not stored.
+void CBOLL::takeCloses(std::span<const int32_t> close)
+{
+    m_closes.resize(close.size() + kWindows - 1);
+    std::transform(close.begin(), close.end(), m_closes.begin(),
+        [](int32_t price) { return static_cast<float>(price); });
+    std::fill(m_closes.begin() + static_cast<ptrdiff_t>(close.size()), m_closes.end(), 0.0f);
+}
+
+// The mean of each of `windows` windows of closes, oldest first, padded as the closes are:
+// each 64-bit sum is the one before it plus the close that enters less the one that leaves,
+// that difference taken apart so that the chain from sum to sum is a single add; the sums as
+// floats are then divided four at a time.
+void CBOLL::takeMeans(std::span<const int32_t> close, size_t windows)
+{
+    m_means.resize(windows + kWindows - 1);
+    int64_t sum = std::accumulate(close.begin(), close.begin() + kPeriod, int64_t{0});
+    m_means[0] = static_cast<float>(sum);
+    for (size_t w = 1; w < windows; ++w) {
+        sum += int64_t{close[w + kPeriod - 1]} - close[w - 1];
+        m_means[w] = static_cast<float>(sum);
+    }
+    std::fill(m_means.begin() + static_cast<ptrdiff_t>(windows), m_means.end(), 0.0f);
+    for (size_t w = 0; w < windows; w += kLanes) {
+        const Lanes means = kByPeriod.of(lanesAt(&m_means[w]));
+        std::memcpy(&m_means[w], &means, sizeof means);
     }
 }
 

@@ -8,7 +8,7 @@
 // candles in place of the moving averages.
 class CBOLL : public TechLine {
 public:
-    const int32_t m_nBOLL1 = 26, m_nPNum = 2;
+    static constexpr int32_t m_nBOLL1 = 26, m_nPNum = 2;
 
     void calculate(const PriceColumns& prices) override;
     void refreshNewest(const PriceColumns& prices) override;
@@ -20,6 +20,8 @@ public:
 
 private:
     void fill(const PriceColumns& prices, size_t first);
+    void takeCloses(std::span<const int32_t> close);
+    void takeMeans(std::span<const int32_t> close, size_t windows);
 
     RecycledVector<BOLL_VALUE> m_BollValue_;
     // The closes as floats and the windows' means, padded to whole vectors; kept so that
