@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
-#include <type_traits>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -37,29 +36,10 @@ Lanes squareRoots(Lanes lanes)
 #endif
 }
 
-// The records of `count` windows (four but at the newest) from their three bands, interleaved
-// in registers so that whole records are stored.
-void storeRecords(BOLL_VALUE* records, Lanes middle, Lanes upper, Lanes lower, size_t count)
-{
-    static_assert(
-        sizeof(BOLL_VALUE) == 3 * sizeof(float) && std::is_trivially_copyable_v<BOLL_VALUE>);
-    if (count == kLanes) {
-        const Lanes pairs = __builtin_shufflevector(middle, upper, 0, 4, 1, 5);
-        const Lanes newest = __builtin_shufflevector(middle, upper, 3, 7, 3, 7);
-        const Lanes uppersAndLowers = __builtin_shufflevector(upper, lower, 1, 5, 2, 6);
-        const std::array<Lanes, 3> interleaved = {__builtin_shufflevector(pairs, lower, 0, 1, 4, 2),
-            __builtin_shufflevector(uppersAndLowers, middle, 0, 1, 6, 2),
-            __builtin_shufflevector(lower, newest, 2, 4, 5, 3)};
-        std::memcpy(static_cast<void*>(records), interleaved.data(), sizeof interleaved);
-        return;
-    }
-    for (size_t l = 0; l < count; ++l)
-        records[l] = BOLL_VALUE{middle[l], upper[l], lower[l]};
-}
-
 // The records of `count` windows from their means and sums of squares. A float's square root
 // taken in double and rounded back is the float square root itself; the sums of squares are
-// never below 0.
+// never below 0. The records are written lane by lane: four interleaved in registers and
+// written whole measured slower.
 void storeBands(BOLL_VALUE* records, const float* means, const std::array<float, kWindows>& squares,
     size_t count, float scale)
 {
@@ -67,8 +47,10 @@ void storeBands(BOLL_VALUE* records, const float* means, const std::array<float,
         const Lanes mean = lanesAt(means + w);
         const Lanes deviation = squareRoots(kByPeriod.of(lanesAt(&squares[w])));
         const Lanes width = static_cast<float>(CBOLL::m_nPNum) * deviation;
-        storeRecords(records + w, mean / scale, (width + mean) / scale, (mean - width) / scale,
-            std::min(kLanes, count - w));
+        const Lanes middle = mean / scale, upper = (width + mean) / scale,
+                    lower = (mean - width) / scale;
+        for (size_t l = 0; l < std::min(kLanes, count - w); ++l)
+            records[w + l] = BOLL_VALUE{middle[l], upper[l], lower[l]};
     }
 }
 
