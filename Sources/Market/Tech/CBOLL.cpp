@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -66,6 +67,13 @@ Lanes truncated(Lanes squares)
     return select(below, cut, squares);
 }
 
+// The least and the largest floats of four lanes in which the least and the largest were kept.
+std::pair<float, float> extremesOf(Lanes least, Lanes most)
+{
+    return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
+        std::max(std::max(most[0], most[1]), std::max(most[2], most[3]))};
+}
+
 // The least and the largest of `count` floats, at least four, from `values`: four at a time,
 // the last four overlapping those before them where the count is not a multiple of four.
 std::pair<float, float> rangeOf(const float* values, size_t count)
@@ -76,8 +84,7 @@ std::pair<float, float> rangeOf(const float* values, size_t count)
         least = four < least ? four : least;
         most = four > most ? four : most;
     }
-    return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
-        std::max(std::max(most[0], most[1]), std::max(most[2], most[3]))};
+    return extremesOf(least, most);
 }
 
 // Whether every window of kPeriod closes among the `count` closes as floats from `closes`
@@ -93,6 +100,25 @@ bool keepsSumsSmall(const float* closes, size_t count)
         return false;
     const double deviation = static_cast<double>(most) - least + 2.0;
     return static_cast<double>(kPeriod) * deviation * deviation < 1073741824.0;
+}
+
+// Whether every sum of kPeriod closes from `least` to `most` as floats, and every sum of up to
+// four differences of two of them, fits in 32 bits: the closes are below 2^26 in magnitude, as
+// their floats are (2^26 is a float, and rounding keeps the order), so such sums of fewer than
+// 32 terms stay below 2^31.
+bool sumsFitIn32Bits(float least, float most)
+{
+    static_assert(kPeriod < 32 && 2 * kLanes < 32);
+    constexpr float kSmall = 67108864.0f;
+    return least > -kSmall && most < kSmall;
+}
+
+// Four 32-bit integers from memory.
+LaneBits wordsAt(const int32_t* values)
+{
+    LaneBits words;
+    std::memcpy(&words, values, sizeof words);
+    return words;
 }
 
 }  // namespace
@@ -123,8 +149,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     // Closes as floats and each window's mean, from the oldest bar of the first window on.
     const std::span<const int32_t> close = prices.close().subspan(from + 1 - kPeriod);
     const size_t windows = n - from;
-    takeCloses(close);
-    takeMeans(close, windows);
+    const auto [least, most] = takeCloses(close);
+    takeMeans(close, windows, sumsFitIn32Bits(least, most));
     // The truncated sums of squared deviations, each window walked oldest first. Where they
     // stay below 2^31 the truncation is a conversion to an integer and back.
     const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
@@ -148,34 +174,64 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     }
 }
 
-// The closes as floats, padded with zeros to whole vectors of windows: the lanes past the last
-// window read them, and are not stored.
-void CBOLL::takeCloses(std::span<const int32_t> close)
+// The closes as floats, padded with zeros to whole vectors of windows (the lanes past the
+// last window read them, and are not stored): four at a time, the last four overlapping those
+// before them. Their least and largest, kept on the way.
+std::pair<float, float> CBOLL::takeCloses(std::span<const int32_t> close)
 {
-    m_closes.resize(close.size() + kWindows - 1);
-    std::transform(close.begin(), close.end(), m_closes.begin(),
-        [](int32_t price) { return static_cast<float>(price); });
-    std::fill(m_closes.begin() + static_cast<ptrdiff_t>(close.size()), m_closes.end(), 0.0f);
+    const size_t count = close.size();
+    m_closes.resize(count + kWindows - 1);
+    std::fill(m_closes.begin() + static_cast<ptrdiff_t>(count), m_closes.end(), 0.0f);
+    Lanes least = __builtin_convertvector(wordsAt(&close[0]), Lanes), most = least;
+    for (size_t i = 0; i < count; i += kLanes) {
+        const size_t k = std::min(i, count - kLanes);
+        const Lanes four = __builtin_convertvector(wordsAt(&close[k]), Lanes);
+        std::memcpy(&m_closes[k], &four, sizeof four);
+        least = four < least ? four : least;
+        most = four > most ? four : most;
+    }
+    return extremesOf(least, most);
 }
 
 // The mean of each of `windows` windows of closes, oldest first, padded as the closes are:
 // each 64-bit sum is the one before it plus the close that enters less the one that leaves,
-// that difference taken apart so that the chain from sum to sum is a single add; the sums as
-// floats are then divided four at a time.
-void CBOLL::takeMeans(std::span<const int32_t> close, size_t windows)
+// that difference taken apart so that the chain from sum to sum is a single add. Where every
+// sum fits in 32 bits, four windows at a time until fewer than four are left.
+void CBOLL::takeMeans(std::span<const int32_t> close, size_t windows, bool fitIn32Bits)
 {
     m_means.resize(windows + kWindows - 1);
-    int64_t sum = std::accumulate(close.begin(), close.begin() + kPeriod, int64_t{0});
-    m_means[0] = static_cast<float>(sum);
-    for (size_t w = 1; w < windows; ++w) {
-        sum += int64_t{close[w + kPeriod - 1]} - close[w - 1];
-        m_means[w] = static_cast<float>(sum);
-    }
     std::fill(m_means.begin() + static_cast<ptrdiff_t>(windows), m_means.end(), 0.0f);
-    for (size_t w = 0; w < windows; w += kLanes) {
-        const Lanes means = kByPeriod.of(lanesAt(&m_means[w]));
-        std::memcpy(&m_means[w], &means, sizeof means);
+    int64_t sum = std::accumulate(close.begin(), close.begin() + kPeriod, int64_t{0});
+    m_means[0] = kByPeriod.of(static_cast<float>(sum));
+    size_t w = 1;
+    if (fitIn32Bits)
+        w = takeMeansFourAtATime(close, windows, sum);
+    for (; w < windows; ++w) {
+        sum += int64_t{close[w + kPeriod - 1]} - close[w - 1];
+        m_means[w] = kByPeriod.of(static_cast<float>(sum));
     }
+}
+
+// The means from window 1 on, four at a time while four whole windows are left, from the sum
+// of window 0: each four sums are the sum before them plus the running sum across the lanes of
+// their differences, which keeps the chain from sum to sum a quarter as long. Where every sum
+// fits in 32 bits. The first window left, with the sum before it in `sum`.
+size_t CBOLL::takeMeansFourAtATime(std::span<const int32_t> close, size_t windows, int64_t& sum)
+{
+    LaneBits before = {};
+    before += static_cast<int32_t>(sum);
+    size_t w = 1;
+    for (; w + kLanes <= windows; w += kLanes) {
+        LaneBits sums = wordsAt(&close[w + kPeriod - 1]) - wordsAt(&close[w - 1]);
+        sums += __builtin_shufflevector(sums, LaneBits{}, 4, 0, 1, 2);
+        sums += __builtin_shufflevector(sums, LaneBits{}, 4, 4, 0, 1);
+        sums += before;
+        const Lanes means = kByPeriod.of(__builtin_convertvector(sums, Lanes));
+        std::memcpy(&m_means[w], &means, sizeof means);
+        before = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
+    }
+    sum = before[0];
+    return w;
 }
 
 bool CBOLL::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

@@ -4,6 +4,10 @@
 #include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
+#include <cstdint>
+#include <span>
+#include <utility>
+
 // Bollinger bands over 26 bars, two standard deviations wide, in price units; drawn over the
 // candles in place of the moving averages.
 class CBOLL : public TechLine {
@@ -20,8 +24,9 @@ public:
 
 private:
     void fill(const PriceColumns& prices, size_t first);
-    void takeCloses(std::span<const int32_t> close);
-    void takeMeans(std::span<const int32_t> close, size_t windows);
+    std::pair<float, float> takeCloses(std::span<const int32_t> close);
+    void takeMeans(std::span<const int32_t> close, size_t windows, bool fitIn32Bits);
+    size_t takeMeansFourAtATime(std::span<const int32_t> close, size_t windows, int64_t& sum);
 
     RecycledVector<BOLL_VALUE> m_BollValue_;
     // The closes as floats and the windows' means, padded to whole vectors; kept so that
