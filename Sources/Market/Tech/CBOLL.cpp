@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <tuple>
 #include <utility>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -76,7 +77,7 @@ std::pair<float, float> extremesOf(Lanes least, Lanes most)
 
 // The least and the largest of `count` floats, at least four, from `values`: four at a time,
 // the last four overlapping those before them where the count is not a multiple of four.
-std::pair<float, float> rangeOf(const float* values, size_t count)
+std::pair<float, float> spreadOf(const float* values, size_t count)
 {
     Lanes least = lanesAt(values), most = least;
     for (size_t i = kLanes; i < count; i += kLanes) {
@@ -87,14 +88,13 @@ std::pair<float, float> rangeOf(const float* values, size_t count)
     return extremesOf(least, most);
 }
 
-// Whether every window of kPeriod closes among the `count` closes as floats from `closes`
-// keeps its sum of squared deviations below 2^31, the conversion's limit: closes below 2^24
-// are whole floats and their means are off by a unit or two, so no deviation exceeds the
-// closes' spread plus two, and the bound is held at 2^30 for the rounding of the squares and
-// sums. A close of 2^24 or more in magnitude is a float of 2^24 or more, however it rounds.
-bool keepsSumsSmall(const float* closes, size_t count)
+// Whether every window of kPeriod closes from `least` to `most` as floats keeps its sum of
+// squared deviations below 2^31, the conversion's limit: closes below 2^24 are whole floats
+// and their means are off by a unit or two, so no deviation exceeds the closes' spread plus
+// two, and the bound is held at 2^30 for the rounding of the squares and sums. A close of 2^24
+// or more in magnitude is a float of 2^24 or more, however it rounds.
+bool keepsSumsSmall(float least, float most)
 {
-    const auto [least, most] = rangeOf(closes, count);
     constexpr float kWholeInFloat = 16777216.0f;
     if (least <= -kWholeInFloat || most >= kWholeInFloat)
         return false;
@@ -151,6 +151,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     const size_t windows = n - from;
     const auto [least, most] = takeCloses(close);
     takeMeans(close, windows, sumsFitIn32Bits(least, most));
+    // Blocks need their own spreads only where the whole series' is too wide.
+    const bool everySumSmall = keepsSumsSmall(least, most);
     // The truncated sums of squared deviations, each window walked oldest first. Where they
     // stay below 2^31 the truncation is a conversion to an integer and back.
     const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
@@ -166,7 +168,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         scale *= 10.0f;
     for (size_t w = 0; w < windows; w += kWindows) {
         const size_t end = std::min(close.size(), w + kWindows + kPeriod - 1);
-        const auto squares = keepsSumsSmall(&m_closes[w], end - w)
+        const auto squares =
+            everySumSmall || std::apply(keepsSumsSmall, spreadOf(&m_closes[w], end - w))
             ? windowSums<kVectors>(&m_closes[w], &m_means[w], kPeriod, 1, squaredBelow2To31)
             : windowSums<kVectors>(&m_closes[w], &m_means[w], kPeriod, 1, squared);
         storeBands(
