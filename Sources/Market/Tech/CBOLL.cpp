@@ -68,24 +68,39 @@ Lanes truncated(Lanes squares)
     return select(below, cut, squares);
 }
 
-// The least and the largest floats of four lanes in which the least and the largest were kept.
-std::pair<float, float> extremesOf(Lanes least, Lanes most)
-{
-    return {std::min(std::min(least[0], least[1]), std::min(least[2], least[3])),
-        std::max(std::max(most[0], most[1]), std::max(most[2], most[3]))};
-}
+// The least and the largest of floats taken in four at a time.
+class Extremes {
+public:
+    explicit Extremes(Lanes first)
+        : m_least(first)
+        , m_most(first)
+    {
+    }
+
+    void take(Lanes four)
+    {
+        m_least = four < m_least ? four : m_least;
+        m_most = four > m_most ? four : m_most;
+    }
+
+    std::pair<float, float> values() const
+    {
+        return {std::min(std::min(m_least[0], m_least[1]), std::min(m_least[2], m_least[3])),
+            std::max(std::max(m_most[0], m_most[1]), std::max(m_most[2], m_most[3]))};
+    }
+
+private:
+    Lanes m_least, m_most;
+};
 
 // The least and the largest of `count` floats, at least four, from `values`: four at a time,
 // the last four overlapping those before them where the count is not a multiple of four.
 std::pair<float, float> spreadOf(const float* values, size_t count)
 {
-    Lanes least = lanesAt(values), most = least;
-    for (size_t i = kLanes; i < count; i += kLanes) {
-        const Lanes four = lanesAt(values + std::min(i, count - kLanes));
-        least = four < least ? four : least;
-        most = four > most ? four : most;
-    }
-    return extremesOf(least, most);
+    Extremes extremes(lanesAt(values));
+    for (size_t i = kLanes; i < count; i += kLanes)
+        extremes.take(lanesAt(values + std::min(i, count - kLanes)));
+    return extremes.values();
 }
 
 // Whether every window of kPeriod closes from `least` to `most` as floats keeps its sum of
@@ -111,14 +126,6 @@ bool sumsFitIn32Bits(float least, float most)
     static_assert(kPeriod < 32 && 2 * kLanes < 32);
     constexpr float kSmall = 67108864.0f;
     return least > -kSmall && most < kSmall;
-}
-
-// Four 32-bit integers from memory.
-LaneBits wordsAt(const int32_t* values)
-{
-    LaneBits words;
-    std::memcpy(&words, values, sizeof words);
-    return words;
 }
 
 }  // namespace
@@ -185,15 +192,14 @@ std::pair<float, float> CBOLL::takeCloses(std::span<const int32_t> close)
     const size_t count = close.size();
     m_closes.resize(count + kWindows - 1);
     std::fill(m_closes.begin() + static_cast<ptrdiff_t>(count), m_closes.end(), 0.0f);
-    Lanes least = __builtin_convertvector(wordsAt(&close[0]), Lanes), most = least;
+    Extremes extremes(__builtin_convertvector(laneBitsAt(&close[0]), Lanes));
     for (size_t i = 0; i < count; i += kLanes) {
         const size_t k = std::min(i, count - kLanes);
-        const Lanes four = __builtin_convertvector(wordsAt(&close[k]), Lanes);
+        const Lanes four = __builtin_convertvector(laneBitsAt(&close[k]), Lanes);
         std::memcpy(&m_closes[k], &four, sizeof four);
-        least = four < least ? four : least;
-        most = four > most ? four : most;
+        extremes.take(four);
     }
-    return extremesOf(least, most);
+    return extremes.values();
 }
 
 // The mean of each of `windows` windows of closes, oldest first, padded as the closes are:
@@ -225,13 +231,10 @@ size_t CBOLL::takeMeansFourAtATime(std::span<const int32_t> close, size_t window
     before += static_cast<int32_t>(sum);
     size_t w = 1;
     for (; w + kLanes <= windows; w += kLanes) {
-        LaneBits sums = wordsAt(&close[w + kPeriod - 1]) - wordsAt(&close[w - 1]);
-        sums += __builtin_shufflevector(sums, LaneBits{}, 4, 0, 1, 2);
-        sums += __builtin_shufflevector(sums, LaneBits{}, 4, 4, 0, 1);
-        sums += before;
+        const LaneBits sums =
+            runningSums(laneBitsAt(&close[w + kPeriod - 1]) - laneBitsAt(&close[w - 1]), before);
         const Lanes means = kByPeriod.of(__builtin_convertvector(sums, Lanes));
         std::memcpy(&m_means[w], &means, sizeof means);
-        before = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
     }
     sum = before[0];
     return w;

@@ -28,16 +28,6 @@ bool isLarge(int32_t close)
     return static_cast<uint32_t>(close) + kExactClose > 2 * kExactClose;
 }
 
-using Words = uint32_t __attribute__((vector_size(16)));
-
-// Four 32-bit values, signed or not, as their bits.
-Words wordsAt(const void* values)
-{
-    Words words;
-    std::memcpy(&words, values, sizeof words);
-    return words;
-}
-
 bool any(Words words)
 {
     uint64_t halves[2];
@@ -171,13 +161,10 @@ bool CDMA::sumCloses(std::span<const int32_t> close, size_t base)
     LaneBits large{};
     size_t k = 0;
     for (; k + kLanes <= count; k += kLanes) {
-        Words sums = wordsAt(&close[base + k]);
-        large |= sums + kExactClose > 2 * kExactClose;
-        sums += __builtin_shufflevector(sums, Words{}, 4, 0, 1, 2);
-        sums += __builtin_shufflevector(sums, Words{}, 4, 4, 0, 1);
-        sums += before;
+        const Words four = wordsAt(&close[base + k]);
+        large |= four + kExactClose > 2 * kExactClose;
+        const Words sums = runningSums(four, before);
         std::memcpy(&m_closesBefore[k + 1], &sums, sizeof sums);
-        before = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
     }
     bool anyLarge = any(reinterpret_cast<Words>(large));
     for (; k < count; ++k) {
